@@ -1,0 +1,136 @@
+#include "console.h"
+
+#include "console_sistema.h"
+
+#include <cassert>
+#include <cstring>
+
+namespace {
+
+constexpr std::string_view testoPausa = "Premere un tasto per continuare . . . ";
+constexpr std::string_view fineRiga = "\n";
+constexpr std::string_view formatoReale = "%5.2f";
+constexpr std::string_view formatoIntero = "%d";
+
+constexpr std::size_t dimensioneBuffer = 64 * 1024;
+
+// ---- Output buffer -------------------------------------------------------
+
+char uscita[dimensioneBuffer];
+std::size_t usati = 0;
+
+// ---- Input buffer ----------------------------------------------------------
+
+// Standard input, read a buffer at a time. Reaching the end is final.
+class Ingresso {
+  public:
+    int prossimo() {
+        if (inizio == fine && !riempi()) {
+            return -1;
+        }
+        return static_cast<unsigned char>(dati[inizio]);
+    }
+    void avanza() { ++inizio; }
+
+  private:
+    // Waits for more input, showing all output first; false at the end.
+    bool riempi() {
+        if (finito) {
+            return false;
+        }
+        svuotaUscita();
+        inizio = 0;
+        fine = leggiIngresso(dati, sizeof dati);
+        finito = fine == 0;
+        return !finito;
+    }
+
+    char dati[dimensioneBuffer];
+    std::size_t inizio = 0;
+    std::size_t fine = 0;
+    bool finito = false;
+};
+
+Ingresso ingresso;
+
+// True when a read stopped inside a line that scartaInput must finish.
+bool rigaAperta = false;
+
+// Records, after a read, whether it left a line unfinished.
+Esito dopoLettura(Esito esito) {
+    rigaAperta = esito != Esito::fine;
+    return esito;
+}
+
+} // namespace
+
+void scrivi(std::string_view testo) {
+    while (testo.size() > dimensioneBuffer - usati) {
+        const std::size_t parte = dimensioneBuffer - usati;
+        std::memcpy(uscita + usati, testo.data(), parte);
+        usati += parte;
+        testo.remove_prefix(parte);
+        svuotaUscita();
+    }
+    std::memcpy(uscita + usati, testo.data(), testo.size());
+    usati += testo.size();
+}
+
+void scriviCampi(std::string_view formato, std::initializer_list<Campo> campi) {
+    const Campo *campo = campi.begin();
+    char numero[spazioNumero];
+    for (;;) {
+        const std::size_t segno = formato.find('%');
+        scrivi(formato.substr(0, segno));
+        if (segno == formato.npos) {
+            return;
+        }
+        formato.remove_prefix(segno);
+        assert(campo != campi.end());
+        if (formato.substr(0, formatoReale.size()) == formatoReale) {
+            assert(campo->reale);
+            scrivi({numero, formattaReale(campo->valoreReale, numero)});
+            formato.remove_prefix(formatoReale.size());
+        } else {
+            assert(formato.substr(0, formatoIntero.size()) == formatoIntero && !campo->reale);
+            scrivi({numero, formattaIntero(campo->valoreIntero, numero)});
+            formato.remove_prefix(formatoIntero.size());
+        }
+        ++campo;
+    }
+}
+
+void svuotaUscita() {
+    scriviUscita(uscita, usati);
+    usati = 0;
+}
+
+void pulisciSchermo() {
+    pulisciTerminale();
+}
+
+void pausa() {
+    scrivi(testoPausa);
+    if (ingressoDaTerminale()) {
+        svuotaUscita();
+        attendiTasto();
+    }
+    scrivi(fineRiga);
+}
+
+void scartaInput() {
+    if (rigaAperta) {
+        scartaRiga(ingresso);
+        rigaAperta = false;
+    }
+}
+
+Esito leggiIntero(int &valore) {
+    scartaInput();
+    return dopoLettura(leggiIntero(ingresso, valore));
+}
+
+Esito leggiParola(Parola &parola) {
+    scartaInput();
+    return dopoLettura(leggiParola(ingresso, parola));
+}

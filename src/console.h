@@ -1,0 +1,62 @@
+// The console: writing texts, clearing the screen, the one-key pause, and
+// reading whole numbers and words from standard input.
+//
+// Output is buffered and reaches the screen before the program waits: before
+// a read that needs new input, before a pause that waits for a key, and when
+// svuotaUscita is called (the program calls it once, at its end).
+#pragma once
+
+#include "conversioni.h"
+
+#include <initializer_list>
+#include <string_view>
+
+// ---- Output -------------------------------------------------------------
+
+// Writes `testo` as it is.
+void scrivi(std::string_view testo);
+
+// One value for a conversion in a text: a float for "%5.2f", an int for "%d".
+struct Campo {
+    Campo(float v) : reale(true), valoreReale(v) {}
+    Campo(int v) : reale(false), valoreIntero(v) {}
+    bool reale;
+    float valoreReale = 0.0f;
+    int valoreIntero = 0;
+};
+
+// Writes `formato` with each "%5.2f" and "%d" in it replaced, in order, by
+// one of `campi`. The formats are the program's own texts, never input.
+void scriviCampi(std::string_view formato, std::initializer_list<Campo> campi);
+
+// Writes `formato` with its conversions filled in by `valori`.
+template <class... Valori>
+void scrivi(std::string_view formato, Valori... valori) {
+    scriviCampi(formato, {Campo(valori)...});
+}
+
+// Hands everything written so far to standard output.
+void svuotaUscita();
+
+// ---- Screen and keyboard -------------------------------------------------
+
+// Empties the screen and puts the cursor at its top left, on a terminal
+// only; elsewhere writes nothing.
+void pulisciSchermo();
+
+// Writes the press-a-key message; on a terminal waits for one key and uses
+// it up whole; then ends the line. Off a terminal it waits for nothing and
+// takes no input.
+void pausa();
+
+// ---- Input ---------------------------------------------------------------
+
+// Drops the rest of the line that an earlier read left unfinished, up to and
+// including its line break; drops nothing before the first read.
+void scartaInput();
+
+// Discards pending input, then reads an int (see leggiIntero in conversioni.h).
+Esito leggiIntero(int &valore);
+
+// Discards pending input, then reads a word of at most 19 bytes.
+Esito leggiParola(Parola &parola);
