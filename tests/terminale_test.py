@@ -1,0 +1,345 @@
+#!/usr/bin/env python3
+"""The program on a terminal: clearing, the one-key pause, line mode, and
+signals and job control during a pause, each run on a pseudo-terminal that the
+test makes itself. Usage: terminale_test.py PROGRAM [unittest options]."""
+
+import fcntl
+import os
+import re
+import resource
+import select
+import signal
+import subprocess
+import sys
+import termios
+import time
+import unittest
+
+PROGRAMMA = None
+
+PULIZIA = b"\x1b[H\x1b[2J"
+PROMPT_MENU = b"Inserire scelta (1,2,3,4,5,6,7,8,9 oppure 0) :  "
+PAUSA = b"Premere un tasto per continuare . . . "
+VUOTA = b"La lista e' vuota!!!"
+ERRORE_SCELTA = b"ERRORE Digitare la scelta corretta....."
+CREATA = b"La lista e' stata creata con successo......"
+GRAZIE = b"Grazie per averci utilizzato CORRETTAMENTE......"
+ATTESA = 10.0
+
+LFLAG = 3
+
+
+def _ambiente(term="xterm"):
+    ambiente = dict(os.environ)
+    ambiente.pop("TERM", None)
+    if term is not None:
+        ambiente["TERM"] = term
+    return ambiente
+
+
+class Terminale:
+    """A pseudo-terminal with the program (or a shell) running on it.
+
+    The test keeps the terminal's slave side open, so that its modes can be
+    read at any time, also after the program has gone."""
+
+    def __init__(self, argv, ingresso_tty=True, uscita_tty=True, term="xterm", ingresso=None):
+        self.master, self.slave = os.openpty()
+        self.modi_iniziali = termios.tcgetattr(self.slave)
+        self.uscita = b""
+        self.letto = 0
+
+        def prepara():
+            # The terminal becomes the program's controlling terminal.
+            fcntl.ioctl(2, termios.TIOCSCTTY, 0)
+            resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+        self.proc = subprocess.Popen(
+            argv,
+            stdin=self.slave if ingresso_tty else subprocess.PIPE,
+            stdout=self.slave if uscita_tty else subprocess.PIPE,
+            stderr=self.slave,
+            start_new_session=True,
+            preexec_fn=prepara,
+            env=_ambiente(term),
+        )
+        self.fonte = self.master if uscita_tty else self.proc.stdout.fileno()
+        if not ingresso_tty and ingresso is not None:
+            self.proc.stdin.write(ingresso)
+            self.proc.stdin.close()
+
+    def chiudi(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+        for fd in (self.master, self.slave):
+            os.close(fd)
+        if self.proc.stdout is not None:
+            self.proc.stdout.close()
+
+    def _leggi(self, attesa):
+        pronti, _, _ = select.select([self.fonte], [], [], attesa)
+        if not pronti:
+            return False
+        try:
+            dati = os.read(self.fonte, 65536)
+        except OSError:
+            return False
+        self.uscita += dati
+        return bool(dati)
+
+    def aspetta(self, testo, attesa=ATTESA):
+        """Reads until `testo` arrives after what was already awaited; returns
+        the output from there up to the end of `testo`."""
+        fine = time.monotonic() + attesa
+        while True:
+            trovato = self.uscita.find(testo, self.letto)
+            if trovato >= 0:
+                parte = self.uscita[self.letto : trovato + len(testo)]
+                self.letto = trovato + len(testo)
+                return parte
+            resto = fine - time.monotonic()
+            if resto <= 0 or not self._leggi(resto):
+                if time.monotonic() >= fine or self.proc.poll() is not None:
+                    raise AssertionError(
+                        "%r did not arrive; after the last wait came %r"
+                        % (testo, self.uscita[self.letto :][-400:])
+                    )
+
+    def niente_per(self, attesa):
+        """What arrives within `attesa` seconds, expected to be nothing."""
+        prima = len(self.uscita)
+        fine = time.monotonic() + attesa
+        while time.monotonic() < fine and self._leggi(fine - time.monotonic()):
+            pass
+        return self.uscita[prima:]
+
+    def scrivi(self, dati):
+        os.write(self.master, dati)
+
+    def modi(self):
+        return termios.tcgetattr(self.slave)
+
+    def aspetta_modo(self, canonico, attesa=ATTESA):
+        """Waits until the terminal is, or is not, in canonical mode."""
+        fine = time.monotonic() + attesa
+        while time.monotonic() < fine:
+            if bool(self.modi()[LFLAG] & termios.ICANON) == canonico:
+                return self.modi()
+            time.sleep(0.01)
+        raise AssertionError("the terminal never went %s" % ("canonical" if canonico else "raw"))
+
+    def fine(self, attesa=ATTESA):
+        return self.proc.wait(attesa)
+
+
+class TestTerminale(unittest.TestCase):
+    def avvia(self, **opzioni):
+        terminale = Terminale([PROGRAMMA], **opzioni)
+        self.addCleanup(terminale.chiudi)
+        return terminale
+
+    def alla_pausa(self, t):
+        """Creates the list and waits until the pause after it holds the key."""
+        t.aspetta(PROMPT_MENU)
+        t.scrivi(b"1\n")
+        t.aspetta(CREATA)
+        t.aspetta(PAUSA)
+        return t.aspetta_modo(canonico=False)
+
+    def esci(self, t):
+        t.scrivi(b"0\n")
+        t.aspetta(GRAZIE)
+        t.aspetta(PAUSA)
+        t.aspetta_modo(canonico=False)
+        t.scrivi(b"q")
+        self.assertEqual(t.fine(), 0)
+        self.assertEqual(t.modi(), t.modi_iniziali)
+
+    def test_pause_takes_one_key_without_echo_and_gives_the_terminal_back(self):
+        t = self.avvia()
+        modo = self.alla_pausa(t)
+        self.assertFalse(modo[LFLAG] & termios.ECHO)
+        self.assertTrue(modo[LFLAG] & termios.ISIG)
+        t.scrivi(b"x")
+        dopo = t.aspetta(PROMPT_MENU)
+        # The key is not echoed: the line break, then the cleared screen.
+        self.assertTrue(dopo.startswith(b"\r\n" + PULIZIA), dopo[:20])
+        self.assertEqual(t.aspetta_modo(canonico=True), t.modi_iniziali)
+        # Nothing of the key reaches the menu's read: 8 alone prints.
+        t.scrivi(b"8\n")
+        self.assertNotIn(ERRORE_SCELTA, t.aspetta(VUOTA))
+        t.aspetta(PAUSA)
+        t.aspetta_modo(canonico=False)
+        t.scrivi(b" ")
+        t.aspetta(PROMPT_MENU)
+        self.esci(t)
+
+    def test_a_key_that_sends_several_bytes_is_used_up_whole(self):
+        t = self.avvia()
+        self.alla_pausa(t)
+        # Each key as its bytes arrive: together, or split by a short delay.
+        tasti = [(b"\x1b[A",), (b"\x1b[15~",), (b"\x1bOH",), (b"\xc3\xa8",), (b"\x1b",)]
+        tasti += [(b"\x1b", b"[B"), (b"\x1b[", b"15~"), (b"\x1b", b"OP"), (b"\xe2\x82", b"\xac")]
+        for parti in tasti:
+            with self.subTest(tasto=parti):
+                for k, parte in enumerate(parti):
+                    if k:
+                        time.sleep(0.03)
+                    t.scrivi(parte)
+                t.aspetta(PROMPT_MENU)
+                self.assertEqual(t.aspetta_modo(canonico=True), t.modi_iniziali)
+                # A leftover byte would turn "8" into something the menu refuses.
+                t.scrivi(b"8\n")
+                parte = t.aspetta(VUOTA)
+                self.assertNotIn(ERRORE_SCELTA, parte)
+                t.aspetta(PAUSA)
+                t.aspetta_modo(canonico=False)
+        t.scrivi(b"k")
+        t.aspetta(PROMPT_MENU)
+        self.esci(t)
+
+    def test_signals_during_a_pause_end_the_program_with_the_terminal_restored(self):
+        for segnale, tasto in (
+            (signal.SIGINT, b"\x03"),
+            (signal.SIGQUIT, b"\x1c"),
+            (signal.SIGTERM, None),
+            (signal.SIGHUP, None),
+        ):
+            with self.subTest(segnale=segnale.name):
+                t = self.avvia()
+                self.alla_pausa(t)
+                if tasto is not None:
+                    t.scrivi(tasto)
+                else:
+                    t.proc.send_signal(segnale)
+                self.assertEqual(t.fine(), -segnale)
+                self.assertEqual(t.modi(), t.modi_iniziali)
+
+    def test_ctrl_z_at_a_pause_stops_with_the_terminal_restored_and_fg_resumes_it(self):
+        script = 'set -m; "$0"; echo; echo STATO-; stty -a; echo -STATO; fg; echo FINE=$?'
+        t = Terminale(["bash", "-c", script, PROGRAMMA])
+        self.addCleanup(t.chiudi)
+        self.alla_pausa(t)
+        t.scrivi(b"\x1a")
+        stty = t.aspetta(b"-STATO")
+        stty = stty[stty.find(b"STATO-") :]
+        self.assertRegex(stty, rb"(?<![-\w])icanon(?![\w])")
+        self.assertRegex(stty, rb"(?<![-\w])echo(?![\w])")
+        # Back in the foreground the pause takes up its mode, and a key ends it.
+        modo = t.aspetta_modo(canonico=False)
+        self.assertFalse(modo[LFLAG] & termios.ECHO)
+        t.scrivi(b"x")
+        t.aspetta(PROMPT_MENU)
+        t.aspetta_modo(canonico=True)
+        t.scrivi(b"0\n")
+        t.aspetta(PAUSA)
+        t.aspetta_modo(canonico=False)
+        t.scrivi(b"x")
+        t.aspetta(b"FINE=0")
+        self.assertEqual(t.fine(), 0)
+
+    def test_outside_a_pause_the_terminal_edits_lines_and_ctrl_c_ends_at_once(self):
+        t = self.avvia()
+        t.aspetta(PROMPT_MENU)
+        modo = t.aspetta_modo(canonico=True)
+        self.assertTrue(modo[LFLAG] & termios.ECHO)
+        self.assertEqual(modo, t.modi_iniziali)
+        # "12", an erase and Enter: the terminal's own editing makes it "1".
+        t.scrivi(b"12" + t.modi()[6][termios.VERASE] + b"\n")
+        t.aspetta(CREATA)
+        t.aspetta(PAUSA)
+        t.aspetta_modo(canonico=False)
+        t.scrivi(b"x")
+        t.aspetta(PROMPT_MENU)
+        t.aspetta_modo(canonico=True)
+        t.scrivi(b"\x03")
+        self.assertEqual(t.fine(), -signal.SIGINT)
+        self.assertEqual(t.modi(), t.modi_iniziali)
+
+    def test_the_screen_is_cleared_before_every_menu_on_a_terminal(self):
+        t = self.avvia()
+        primo = t.aspetta(PROMPT_MENU)
+        self.assertTrue(primo.startswith(PULIZIA), primo[:20])
+        t.scrivi(b"12\n")
+        t.aspetta(ERRORE_SCELTA)
+        t.aspetta(PAUSA)
+        t.aspetta_modo(canonico=False)
+        t.scrivi(b"x")
+        dopo = t.aspetta(PROMPT_MENU)
+        self.assertTrue(dopo.startswith(b"\r\n" + PULIZIA), dopo[:20])
+        self.assertEqual(dopo.count(PULIZIA), 1)
+        self.esci(t)
+
+    def test_a_dumb_terminal_gets_no_escape_byte(self):
+        t = self.avvia(term="dumb")
+        t.aspetta(PROMPT_MENU)
+        self.esci(t)
+        self.assertNotIn(b"\x1b", t.uscita)
+
+    def test_input_from_a_pipe_never_waits_at_a_pause_even_with_output_on_a_terminal(self):
+        t = self.avvia(ingresso_tty=False, ingresso=b"1\n12\n0\n")
+        self.assertEqual(t.fine(), 0)
+        t.niente_per(0.2)
+        self.assertEqual(t.uscita.count(PAUSA), 3)
+        self.assertIn(PULIZIA, t.uscita)
+        self.assertEqual(t.modi(), t.modi_iniziali)
+
+    def test_input_from_a_terminal_with_output_to_a_pipe_still_pauses_for_a_key(self):
+        t = self.avvia(uscita_tty=False)
+        self.alla_pausa(t)
+        self.assertEqual(t.niente_per(0.3), b"")
+        self.assertIsNone(t.proc.poll())
+        t.scrivi(b"x")
+        t.aspetta(PROMPT_MENU)
+        self.esci(t)
+        self.assertNotIn(b"\x1b", t.uscita)
+
+
+class TestPipe(unittest.TestCase):
+    def test_a_driver_that_answers_each_prompt_gets_every_prompt(self):
+        proc = subprocess.Popen(
+            [PROGRAMMA], stdin=subprocess.PIPE, stdout=subprocess.PIPE, env=_ambiente(None)
+        )
+        self.addCleanup(proc.stdout.close)
+        self.addCleanup(proc.kill)
+        passi = [
+            (PROMPT_MENU, b"1\n"),
+            (PROMPT_MENU, b"2\n"),
+            (b"Valore da inserire in fondo alla lista:  ", b"5\n"),
+            (PROMPT_MENU, b"2 \n"),
+            (b"Valore da inserire in fondo alla lista:  ", b"6\n"),
+            (PROMPT_MENU, b"3\n"),
+            (b"Valore da inserire in testa alla lista:  ", b"7\n"),
+            (PROMPT_MENU, b"4\n"),
+            (b"Valore da inserire nella lista:  ", b"9\n"),
+            (b"Posizione nella quale inserire (ne' prima, ne' ultima):  ", b"-1\n"),
+            (b"Posizione nella quale inserire (ne' prima, ne' ultima):  ", b"2\n"),
+            (PROMPT_MENU, b"7\n"),
+            (b"Posizione nella quale cancellare:  ", b"2\n"),
+            (PROMPT_MENU, b"9\n"),
+            (PROMPT_MENU, b"0\n"),
+        ]
+        uscita = b""
+        letto = 0
+        for prompt, risposta in passi:
+            fine = time.monotonic() + ATTESA
+            while uscita.find(prompt, letto) < 0:
+                pronti, _, _ = select.select([proc.stdout], [], [], max(0, fine - time.monotonic()))
+                self.assertTrue(pronti, "the prompt %r never arrived" % prompt)
+                dati = os.read(proc.stdout.fileno(), 65536)
+                self.assertTrue(dati, "the program ended before %r" % prompt)
+                uscita += dati
+            letto = uscita.find(prompt, letto) + len(prompt)
+            proc.stdin.write(risposta)
+            proc.stdin.flush()
+        proc.stdin.close()
+        uscita += proc.stdout.read()
+        self.assertEqual(proc.wait(ATTESA), 0)
+        self.assertTrue(uscita.endswith(GRAZIE + b" \n\t" + PAUSA + b"\n"))
+        self.assertNotIn(b"\x1b", uscita)
+
+
+if __name__ == "__main__":
+    PROGRAMMA = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
