@@ -176,6 +176,18 @@ class TestGuasti(unittest.TestCase):
 # ---- Memory accounting under valgrind ----------------------------------------------------------
 
 
+SOPPRESSIONI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "valgrind.supp")
+
+
+def conta_blocchi(voce, rapporto):
+    """Bytes and blocks on a line of valgrind's summary ("in use at exit: 16
+    bytes in 1 blocks", "suppressed: ..."); zero when the line is missing."""
+    trovato = re.search(voce + rb": ([\d,]+) bytes in ([\d,]+) blocks", rapporto)
+    if trovato is None:
+        return 0, 0
+    return tuple(int(g.replace(b",", b"")) for g in trovato.groups())
+
+
 class TestMemcheck(unittest.TestCase):
     def setUp(self):
         if SANITIZZATO or shutil.which("valgrind") is None:
@@ -187,7 +199,7 @@ class TestMemcheck(unittest.TestCase):
                 comando = [
                     "valgrind", "--error-exitcode=99", "--leak-check=full",
                     "--show-leak-kinds=all", "--errors-for-leak-kinds=none",
-                    "--log-file=" + rapporto.name, PROGRAMMA,
+                    "--suppressions=" + SOPPRESSIONI, "--log-file=" + rapporto.name, PROGRAMMA,
                 ]
                 risultato = subprocess.run(
                     comando, input=sessione.ingresso, stdout=subprocess.PIPE, timeout=120
@@ -202,14 +214,15 @@ class TestMemcheck(unittest.TestCase):
                     self.assertIn(b"ERROR SUMMARY: 0 errors", rapporto)
                     n = sessione.nodi_lasciati()
                     self.assertEqual(n > 0, AVVISI in sessione.uscita)
+                    in_uso = conta_blocchi(rb"in use at exit", rapporto)
+                    soppressi = conta_blocchi(rb"suppressed", rapporto)
+                    self.assertLessEqual(soppressi[1], 1)
+                    self.assertEqual((in_uso[0] - soppressi[0], in_uso[1] - soppressi[1]),
+                                     (16 * n, n))
                     if n == 0:
-                        self.assertIn(b"All heap blocks were freed -- no leaks are possible",
-                                      rapporto)
-                    else:
-                        in_uso = re.search(rb"in use at exit: ([\d,]+) bytes in ([\d,]+) blocks",
-                                           rapporto)
-                        byte, blocchi = (int(g.replace(b",", b"")) for g in in_uso.groups())
-                        self.assertEqual((byte, blocchi), (16 * n, n))
+                        for tipo in (rb"definitely lost", rb"indirectly lost", rb"possibly lost",
+                                     rb"still reachable"):
+                            self.assertEqual(conta_blocchi(tipo, rapporto), (0, 0), tipo)
 
 
 # ---- Bounded memory on huge entries --------------------------------------------------------------

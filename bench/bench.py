@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Benchmark of lista against a straightforward C version of the same dialogue.
+
+Usage: python3 bench/bench.py [--build DIR] [--runs N] [--smoke]
+
+Builds the C version with cc, generates the sessions, checks that both
+programs write the same bytes, then times each one with output to /dev/null
+and reports wall time, commands per second, output MB/s, peak memory, and the
+I/O floor (copying the same output bytes to /dev/null with cat). --smoke runs
+small sessions once and checks only that the two programs agree."""
+
+import argparse
+import os
+import platform
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+QUI = os.path.dirname(os.path.abspath(__file__))
+RADICE = os.path.dirname(QUI)
+MIB = 1024 * 1024
+
+
+def sessione_io(scala=1):
+    """Session one: many short commands, a long list at the Fondo end."""
+    righe = ["1"]
+    righe += ["3", "7.5"] * (100 // scala)
+    righe += ["4", "2.25", "2", "7", "3"] * (5000 // scala)
+    righe += ["2", "1.5"] * (200_000 // scala)
+    righe += ["8"]
+    righe += ["5"] * (150_000 // scala)
+    righe += ["x", "8", "9", "0"]
+    comandi = 1 + 100 // scala + 2 * (5000 // scala) + 200_000 // scala + 1 + 150_000 // scala + 4
+    return ("\n".join(righe) + "\n").encode(), comandi
+
+
+def sessione_memoria(nodi):
+    """Session two: a list of `nodi` nodes, left at exit."""
+    return b"1\n" + b"2\n1\n" * nodi + b"0\n", nodi + 2
+
+
+def compila_riferimento(cartella):
+    eseguibile = os.path.join(cartella, "riferimento")
+    subprocess.run(
+        ["cc", "-O2", "-o", eseguibile, os.path.join(QUI, "riferimento.c")], check=True
+    )
+    return eseguibile
+
+
+def esegui(programma, file_ingresso, uscita=subprocess.DEVNULL):
+    with open(file_ingresso, "rb") as ingresso:
+        inizio = time.perf_counter()
+        subprocess.run([programma], stdin=ingresso, stdout=uscita, check=True)
+        return time.perf_counter() - inizio
+
+
+def picco(picco_memoria, programma, file_ingresso):
+    """Peak resident memory of one run, in bytes."""
+    with open(file_ingresso, "rb") as ingresso:
+        risultato = subprocess.run(
+            [picco_memoria, programma], stdin=ingresso, stdout=subprocess.DEVNULL,
+            stderr=subprocess.PIPE, check=True,
+        )
+    return int(re.search(rb"picco_kib=(\d+)", risultato.stderr).group(1)) * 1024
+
+
+def migliore(funzione, volte):
+    tempi = [funzione() for _ in range(volte)]
+    return min(tempi), statistics.median(tempi)
+
+
+def macchina():
+    modello = platform.processor() or platform.machine()
+    try:
+        with open("/proc/cpuinfo") as info:
+            trovato = re.search(r"model name\s*:\s*(.*)", info.read())
+            modello = trovato.group(1) if trovato else modello
+    except OSError:
+        pass
+    return "%s, %d cores, %s %s" % (modello, os.cpu_count(), platform.system(), platform.release())
+
+
+def main():
+    opzioni = argparse.ArgumentParser()
+    opzioni.add_argument("--build", default=os.path.join(RADICE, "build"))
+    opzioni.add_argument("--runs", type=int, default=5)
+    opzioni.add_argument("--smoke", action="store_true")
+    argomenti = opzioni.parse_args()
+    lista = os.path.join(argomenti.build, "lista")
+    picco_memoria = os.path.join(argomenti.build, "tests", "picco_memoria")
+
+    with tempfile.TemporaryDirectory() as cartella:
+        riferimento = compila_riferimento(cartella)
+        scala = 100 if argomenti.smoke else 1
+        nodi = 10_000 if argomenti.smoke else 1_000_000
+        sessioni = {"io": sessione_io(scala), "memoria": sessione_memoria(nodi)}
+        file_sessioni, file_uscite = {}, {}
+        for nome, (ingresso, _) in sessioni.items():
+            file_sessioni[nome] = os.path.join(cartella, nome + ".in")
+            with open(file_sessioni[nome], "wb") as file:
+                file.write(ingresso)
+            uscite = []
+            for programma in (lista, riferimento):
+                percorso = os.path.join(cartella, "%s.%s.out" % (nome, os.path.basename(programma)))
+                with open(percorso, "wb") as uscita:
+                    esegui(programma, file_sessioni[nome], uscita)
+                uscite.append(percorso)
+            with open(uscite[0], "rb") as a, open(uscite[1], "rb") as b:
+                if a.read() != b.read():
+                    sys.exit("the two programs disagree on session %s" % nome)
+            file_uscite[nome] = uscite[0]
+        if argomenti.smoke:
+            print("smoke: both programs write the same bytes on both sessions")
+            return
+
+        print("machine:", macchina())
+        ingresso, comandi = sessioni["io"]
+        byte = os.path.getsize(file_uscite["io"])
+        print("session one: %d commands, %.1f MB of input, %.1f MB of output"
+              % (comandi, len(ingresso) / 1e6, byte / 1e6))
+        pavimento, _ = migliore(
+            lambda: esegui("cat", file_uscite["io"]), argomenti.runs)
+        risultati = {}
+        for nome, programma in (("lista", lista), ("C reference", riferimento)):
+            minimo, mediana = migliore(lambda: esegui(programma, file_sessioni["io"]), argomenti.runs)
+            risultati[nome] = minimo
+            print("  %-12s best %.3f s, median %.3f s, %.0f commands/s, %.0f MB/s of output, "
+                  "%.1fx the I/O floor, peak %.1f MiB"
+                  % (nome, minimo, mediana, comandi / minimo, byte / 1e6 / minimo,
+                     minimo / pavimento, picco(picco_memoria, programma, file_sessioni["io"]) / MIB))
+        print("  I/O floor (cat of the output to /dev/null): %.3f s" % pavimento)
+        print("  lista takes %.2f of the C reference's time" % (risultati["lista"] / risultati["C reference"]))
+
+        vuota = os.path.join(cartella, "vuota.in")
+        with open(vuota, "wb") as file:
+            file.write(b"0\n")
+        print("session two: %d nodes inserted at the Fondo end, left at exit" % nodi)
+        for nome, programma in (("lista", lista), ("C reference", riferimento)):
+            massimo = picco(picco_memoria, programma, file_sessioni["memoria"])
+            base = picco(picco_memoria, programma, vuota)
+            print("  %-12s peak %.1f MiB: %.1f bytes per node in all, %.1f above its empty run"
+                  % (nome, massimo / MIB, massimo / nodi, (massimo - base) / nodi))
+
+
+if __name__ == "__main__":
+    main()
