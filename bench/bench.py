@@ -50,10 +50,15 @@ def compila_riferimento(cartella):
     return eseguibile
 
 
-def esegui(programma, file_ingresso, uscita=subprocess.DEVNULL):
+# Session two leaves its nodes at exit on purpose: a sanitized build must not
+# report them as leaks.
+AMBIENTE_NODI_LASCIATI = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
+
+
+def esegui(programma, file_ingresso, uscita=subprocess.DEVNULL, ambiente=None):
     with open(file_ingresso, "rb") as ingresso:
         inizio = time.perf_counter()
-        subprocess.run([programma], stdin=ingresso, stdout=uscita, check=True)
+        subprocess.run([programma], stdin=ingresso, stdout=uscita, check=True, env=ambiente)
         return time.perf_counter() - inizio
 
 
@@ -105,8 +110,9 @@ def main():
             uscite = []
             for programma in (lista, riferimento):
                 percorso = os.path.join(cartella, "%s.%s.out" % (nome, os.path.basename(programma)))
+                ambiente = AMBIENTE_NODI_LASCIATI if nome == "memoria" else None
                 with open(percorso, "wb") as uscita:
-                    esegui(programma, file_sessioni[nome], uscita)
+                    esegui(programma, file_sessioni[nome], uscita, ambiente)
                 uscite.append(percorso)
             with open(uscite[0], "rb") as a, open(uscite[1], "rb") as b:
                 if a.read() != b.read():
