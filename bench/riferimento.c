@@ -83,7 +83,9 @@ static int leggiParola(char *parola) {
     return 1;
 }
 
-static void pausa(void) { fputs("Premere un tasto per continuare . . . \n", stdout); }
+static void pausa(void) {
+    fputs("Premere un tasto per continuare . . . \n", stdout);
+}
 
 static int mostraMenu(void) {
     int scelta = 0, esito;
@@ -216,7 +218,8 @@ int main(void) {
                 if ((esito = entraValore("\n\tValore da inserire nella lista:  ", parola,
                                          &valore)) > 0 &&
                     (esito = entraPosizione(
-                         "\tPosizione nella quale inserire (ne' prima, ne' ultima):  ", &pos)) > 0) {
+                         "\tPosizione nella quale inserire (ne' prima, ne' ultima):  ", &pos)) >
+                        0) {
                     if (!pStart) {
                         printf("\n\tImpossibile inserire valore: la lista e' vuota\n\t");
                     } else if (ammessa(pStart, pos,

@@ -15,6 +15,10 @@ namespace {
 constexpr std::string_view sequenzaPulizia = "\x1b[H\x1b[2J\x1b[3J";
 constexpr std::string_view terminaleMuto = "dumb";
 constexpr unsigned char esc = 0x1b;
+constexpr unsigned char introduttoreCsi = '[';  // ESC [ ... final byte
+constexpr unsigned char introduttoreSs3 = 'O';  // ESC O x
+constexpr unsigned char finaleCsiMinimo = 0x40; // the final bytes of ESC [ ...
+constexpr unsigned char finaleCsiMassimo = 0x7e;
 
 // Tenths of a second to wait for the rest of a key that sends several bytes.
 constexpr cc_t attesaSeguito = 1;
@@ -31,16 +35,17 @@ bool tastoCompleto(const unsigned char *tasto, std::size_t n) {
         if (n < 2) {
             return false;
         }
-        if (tasto[1] == '[') {
+        if (tasto[1] == introduttoreCsi) {
             for (std::size_t i = 2; i < n; ++i) {
-                if (tasto[i] >= 0x40 && tasto[i] <= 0x7e) {
+                if (tasto[i] >= finaleCsiMinimo && tasto[i] <= finaleCsiMassimo) {
                     return true;
                 }
             }
             return false;
         }
-        return tasto[1] != 'O' || n >= 3;
+        return tasto[1] != introduttoreSs3 || n >= 3;
     }
+    // A UTF-8 lead byte tells how many bytes its character has.
     std::size_t lunghezza = 1;
     if ((tasto[0] & 0xe0) == 0xc0) {
         lunghezza = 2;
@@ -61,14 +66,21 @@ termios modoPausa;
 
 constexpr int segnaliFatali[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
-extern "C" void allaFine(int segnale) {
-    const int errnoSalvato = errno;
+// Gives the terminal back as it was and raises `segnale` with its default
+// action. Calls only async-signal-safe functions.
+void restituisciEAlza(int segnale) {
     tcsetattr(STDIN_FILENO, TCSANOW, &modoSalvato);
     struct sigaction predefinita = {};
     predefinita.sa_handler = SIG_DFL;
     sigaction(segnale, &predefinita, nullptr);
-    // Still blocked in this handler: it takes effect as the handler returns.
     raise(segnale);
+}
+
+extern "C" void allaFine(int segnale) {
+    const int errnoSalvato = errno;
+    // Still held off in this handler: the signal ends the program as the
+    // handler returns.
+    restituisciEAlza(segnale);
     errno = errnoSalvato;
 }
 
@@ -86,13 +98,9 @@ struct sigaction azione(void (*gestore)(int), int opzioni) {
 
 extern "C" void allaSospensione(int segnale) {
     const int errnoSalvato = errno;
-    tcsetattr(STDIN_FILENO, TCSANOW, &modoSalvato);
-    struct sigaction predefinita = {};
-    predefinita.sa_handler = SIG_DFL;
-    sigaction(segnale, &predefinita, nullptr);
-    // Not held off here: the program stops inside raise, and
-    // carries on from it when continued.
-    raise(segnale);
+    // Not held off here: the program stops inside raise, and carries on from
+    // it when continued, taking up the pause's mode again.
+    restituisciEAlza(segnale);
     sigaction(segnale, &azioneSospensione, nullptr);
     tcsetattr(STDIN_FILENO, TCSANOW, &modoPausa);
     errno = errnoSalvato;

@@ -199,7 +199,6 @@ std::string primaDifferenza(const std::string &atteso, const std::string &ottenu
     testo << "first difference at byte " << punto << ", line " << riga << "\nexpected: ...";
     testo << ::testing::PrintToString(atteso.substr(da, 120)) << "\nwritten:  ...";
     testo << ::testing::PrintToString(ottenuto.substr(da, 120));
-    (void)o;
     return testo.str();
 }
 
