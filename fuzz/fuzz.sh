@@ -23,10 +23,10 @@ afl-fuzz -i "$lavoro/semi" -o "$lavoro/uscita" -V "$secondi" -t 2000 -m none \
 
 stati="$lavoro/uscita/default/fuzzer_stats"
 grep -E '^(run_time|execs_done|execs_per_sec|corpus_count|saved_crashes|saved_hangs) ' "$stati"
-trovati=$(find "$lavoro/uscita/default/crashes" "$lavoro/uscita/default/hangs" -type f ! -name README.txt | wc -l)
-python3 fuzz/controlla.py build/lista "$lavoro"/uscita/default/queue/id:* \
-    $(find "$lavoro/uscita/default/crashes" "$lavoro/uscita/default/hangs" -type f ! -name README.txt)
-if [ "$trovati" -ne 0 ]; then
-    echo "the fuzzer found $trovati crashing or hanging inputs in $lavoro/uscita/default"
+mapfile -t trovati < <(find "$lavoro/uscita/default/crashes" "$lavoro/uscita/default/hangs" \
+    -type f ! -name README.txt)
+python3 fuzz/controlla.py build/lista "$lavoro"/uscita/default/queue/id:* "${trovati[@]}"
+if [ "${#trovati[@]}" -ne 0 ]; then
+    echo "the fuzzer found ${#trovati[@]} crashing or hanging inputs in $lavoro/uscita/default"
     exit 1
 fi

@@ -132,6 +132,13 @@ class Terminale:
     def fine(self, attesa=ATTESA):
         return self.proc.wait(attesa)
 
+    def premi_alla_pausa(self, tasto):
+        """Waits for the next pause to hold the terminal in its one-key mode,
+        then presses `tasto`."""
+        self.aspetta(PAUSA)
+        self.aspetta_modo(canonico=False)
+        self.scrivi(tasto)
+
 
 class TestTerminale(unittest.TestCase):
     def avvia(self, **opzioni):
@@ -150,9 +157,7 @@ class TestTerminale(unittest.TestCase):
     def esci(self, t):
         t.scrivi(b"0\n")
         t.aspetta(GRAZIE)
-        t.aspetta(PAUSA)
-        t.aspetta_modo(canonico=False)
-        t.scrivi(b"q")
+        t.premi_alla_pausa(b"q")
         self.assertEqual(t.fine(), 0)
         self.assertEqual(t.modi(), t.modi_iniziali)
 
@@ -169,9 +174,7 @@ class TestTerminale(unittest.TestCase):
         # Nothing of the key reaches the menu's read: 8 alone prints.
         t.scrivi(b"8\n")
         self.assertNotIn(ERRORE_SCELTA, t.aspetta(VUOTA))
-        t.aspetta(PAUSA)
-        t.aspetta_modo(canonico=False)
-        t.scrivi(b" ")
+        t.premi_alla_pausa(b" ")
         t.aspetta(PROMPT_MENU)
         self.esci(t)
 
@@ -233,9 +236,7 @@ class TestTerminale(unittest.TestCase):
         t.aspetta(PROMPT_MENU)
         t.aspetta_modo(canonico=True)
         t.scrivi(b"0\n")
-        t.aspetta(PAUSA)
-        t.aspetta_modo(canonico=False)
-        t.scrivi(b"x")
+        t.premi_alla_pausa(b"x")
         t.aspetta(b"FINE=0")
         self.assertEqual(t.fine(), 0)
 
@@ -248,9 +249,7 @@ class TestTerminale(unittest.TestCase):
         # "12", an erase and Enter: the terminal's own editing makes it "1".
         t.scrivi(b"12" + t.modi()[6][termios.VERASE] + b"\n")
         t.aspetta(CREATA)
-        t.aspetta(PAUSA)
-        t.aspetta_modo(canonico=False)
-        t.scrivi(b"x")
+        t.premi_alla_pausa(b"x")
         t.aspetta(PROMPT_MENU)
         t.aspetta_modo(canonico=True)
         t.scrivi(b"\x03")
@@ -263,9 +262,7 @@ class TestTerminale(unittest.TestCase):
         self.assertTrue(primo.startswith(PULIZIA), primo[:20])
         t.scrivi(b"12\n")
         t.aspetta(ERRORE_SCELTA)
-        t.aspetta(PAUSA)
-        t.aspetta_modo(canonico=False)
-        t.scrivi(b"x")
+        t.premi_alla_pausa(b"x")
         dopo = t.aspetta(PROMPT_MENU)
         self.assertTrue(dopo.startswith(b"\r\n" + PULIZIA), dopo[:20])
         self.assertEqual(dopo.count(PULIZIA), 1)
