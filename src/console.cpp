@@ -3,7 +3,9 @@
 #include "console_sistema.h"
 
 #include <cassert>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -12,7 +14,26 @@ constexpr std::string_view fineRiga = "\n";
 constexpr std::string_view formatoReale = "%5.2f";
 constexpr std::string_view formatoIntero = "%d";
 
+constexpr std::string_view nomeProgramma = "lista: ";
+constexpr std::string_view guastoScrittura = "impossibile scrivere lo standard output: ";
+constexpr std::string_view guastoLettura = "impossibile leggere lo standard input: ";
+
+// The exit status when one of the program's own streams failed.
+constexpr int statoGuasto = 1;
+
 constexpr std::size_t dimensioneBuffer = 64 * 1024;
+
+// ---- Stream failures -------------------------------------------------------
+
+// Says on standard error, in one line, what failed and why.
+void segnalaGuasto(std::string_view cosa, const char *motivo) {
+    std::string riga(nomeProgramma);
+    riga.append(cosa).append(motivo).append(fineRiga);
+    scriviErrore(riga);
+}
+
+// True once standard input has failed: the program then ends with statoGuasto.
+bool ingressoGuasto = false;
 
 // ---- Output buffer -------------------------------------------------------
 
@@ -40,8 +61,13 @@ class Ingresso {
         }
         svuotaUscita();
         inizio = 0;
-        fine = leggiIngresso(dati, sizeof dati);
+        const Trasferimento letti = leggiIngresso(dati, sizeof dati);
+        fine = letti.n;
         finito = fine == 0;
+        if (letti.guasto != nullptr) {
+            segnalaGuasto(guastoLettura, letti.guasto);
+            ingressoGuasto = true;
+        }
         return !finito;
     }
 
@@ -101,8 +127,17 @@ void scriviCampi(std::string_view formato, std::initializer_list<Campo> campi) {
 }
 
 void svuotaUscita() {
-    scriviUscita(uscita, usati);
+    const Trasferimento scritti = scriviUscita(uscita, usati);
     usati = 0;
+    if (scritti.guasto != nullptr) {
+        segnalaGuasto(guastoScrittura, scritti.guasto);
+        std::exit(statoGuasto);
+    }
+}
+
+int chiudiConsole() {
+    svuotaUscita();
+    return ingressoGuasto ? statoGuasto : 0;
 }
 
 void pulisciSchermo() {

@@ -4,6 +4,9 @@
 // Output is buffered and reaches the screen before the program waits: before
 // a read that needs new input, before a pause that waits for a key, and when
 // svuotaUscita is called (the program calls it once, at its end).
+//
+// A failure of standard input is said on standard error and then taken as
+// the end of the input; a failure of standard output ends the program.
 #pragma once
 
 #include "conversioni.h"
@@ -35,8 +38,14 @@ void scrivi(std::string_view formato, Valori... valori) {
     scriviCampi(formato, {Campo(valori)...});
 }
 
-// Hands everything written so far to standard output.
+// Hands everything written so far to standard output. When standard output
+// fails for good, says why on standard error and ends the program with
+// status 1.
 void svuotaUscita();
+
+// Hands the rest of the output to standard output and gives the program's
+// exit status: 0, or 1 when standard input failed.
+int chiudiConsole();
 
 // ---- Screen and keyboard -------------------------------------------------
 

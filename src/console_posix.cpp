@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <string_view>
 #include <termios.h>
 #include <unistd.h>
@@ -14,55 +15,49 @@ namespace {
 
 constexpr std::string_view sequenzaPulizia = "\x1b[H\x1b[2J\x1b[3J";
 constexpr std::string_view terminaleMuto = "dumb";
-constexpr unsigned char esc = 0x1b;
-constexpr unsigned char introduttoreCsi = '[';  // ESC [ ... final byte
-constexpr unsigned char introduttoreSs3 = 'O';  // ESC O x
-constexpr unsigned char finaleCsiMinimo = 0x40; // the final bytes of ESC [ ...
-constexpr unsigned char finaleCsiMassimo = 0x7e;
 
-// Tenths of a second to wait for the rest of a key that sends several bytes.
-constexpr cc_t attesaSeguito = 1;
+// Milliseconds to wait for the rest of a key that sends several bytes.
+constexpr int attesaSeguito = 100;
+constexpr int attesaSenzaFine = -1;
 
-// ---- Reading one key ----------------------------------------------------------
+// ---- Waiting on a descriptor ----------------------------------------------------
 
-// True when the bytes read so far hold a whole key: an escape sequence
-// (ESC [ ... final, ESC O x, ESC x), a UTF-8 character, or a single byte.
-bool tastoCompleto(const unsigned char *tasto, std::size_t n) {
-    if (n == 0) {
-        return false;
-    }
-    if (tasto[0] == esc) {
-        if (n < 2) {
-            return false;
+// Waits until `fd` is ready for `evento` (or has failed or hung up), at most
+// `attesa` milliseconds (attesaSenzaFine: for as long as it takes); false
+// when the time ran out first.
+bool attendiPronto(int fd, short evento, int attesa) {
+    pollfd voce = {fd, evento, 0};
+    for (;;) {
+        const int pronti = poll(&voce, 1, attesa);
+        if (pronti >= 0) {
+            return pronti > 0;
         }
-        if (tasto[1] == introduttoreCsi) {
-            for (std::size_t i = 2; i < n; ++i) {
-                if (tasto[i] >= finaleCsiMinimo && tasto[i] <= finaleCsiMassimo) {
-                    return true;
-                }
-            }
-            return false;
+        if (errno != EINTR) {
+            // The transfer that follows tells what is wrong.
+            return true;
         }
-        return tasto[1] != introduttoreSs3 || n >= 3;
     }
-    // A UTF-8 lead byte tells how many bytes its character has.
-    std::size_t lunghezza = 1;
-    if ((tasto[0] & 0xe0) == 0xc0) {
-        lunghezza = 2;
-    } else if ((tasto[0] & 0xf0) == 0xe0) {
-        lunghezza = 3;
-    } else if ((tasto[0] & 0xf8) == 0xf0) {
-        lunghezza = 4;
-    }
-    return n >= lunghezza;
+}
+
+bool bloccherebbe(int errore) {
+    return errore == EAGAIN || errore == EWOULDBLOCK;
 }
 
 // ---- Terminal mode for the pause ----------------------------------------------
 
 // The terminal as it was before the pause, and as the pause wants it. The
-// signal handlers read them, so they live outside the guard.
+// signal handlers and the exit handler read them, so they live outside the
+// guard.
 termios modoSalvato;
 termios modoPausa;
+volatile std::sig_atomic_t inPausa = 0;
+
+// Gives the terminal back when the program ends by exit during a pause.
+extern "C" void allUscita() {
+    if (inPausa != 0) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &modoSalvato);
+    }
+}
 
 constexpr int segnaliFatali[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 
@@ -121,6 +116,8 @@ class ModoTasto {
             return;
         }
         attivo = true;
+        static const bool registrato = std::atexit(allUscita) == 0;
+        (void)registrato;
         modoPausa = modoSalvato;
         modoPausa.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
         modoPausa.c_cc[VMIN] = 1;
@@ -138,6 +135,7 @@ class ModoTasto {
         sigaction(SIGTSTP, &azioneSospensione, &vecchiaSospensione);
         const struct sigaction ripresa = azione(allaRipresa, 0);
         sigaction(SIGCONT, &ripresa, &vecchiaRipresa);
+        inPausa = 1;
         tcsetattr(STDIN_FILENO, TCSANOW, &modoPausa);
     }
 
@@ -146,6 +144,7 @@ class ModoTasto {
             return;
         }
         tcsetattr(STDIN_FILENO, TCSANOW, &modoSalvato);
+        inPausa = 0;
         sigaction(SIGCONT, &vecchiaRipresa, nullptr);
         sigaction(SIGTSTP, &vecchiaSospensione, nullptr);
         for (std::size_t i = 0; i < std::size(segnaliFatali); ++i) {
@@ -156,14 +155,6 @@ class ModoTasto {
     ModoTasto(const ModoTasto &) = delete;
     ModoTasto &operator=(const ModoTasto &) = delete;
 
-    // Waits at most a moment for each further byte instead of for ever.
-    void attesaBreve() {
-        termios breve = modoPausa;
-        breve.c_cc[VMIN] = 0;
-        breve.c_cc[VTIME] = attesaSeguito;
-        tcsetattr(STDIN_FILENO, TCSANOW, &breve);
-    }
-
   private:
     bool attivo = false;
     struct sigaction vecchieFatali[std::size(segnaliFatali)];
@@ -171,13 +162,21 @@ class ModoTasto {
     struct sigaction vecchiaRipresa;
 };
 
-// Reads into `dati`, trying again when a signal interrupts the wait.
-ssize_t leggiTasto(unsigned char *dati, std::size_t n) {
-    ssize_t letti;
-    do {
-        letti = read(STDIN_FILENO, dati, n);
-    } while (letti < 0 && errno == EINTR);
-    return letti;
+// Reads one byte of the key into `byte`, waiting at most `attesa`
+// milliseconds for it; false when none came, or the input ended or failed.
+bool leggiByteTasto(unsigned char &byte, int attesa) {
+    for (;;) {
+        if (!attendiPronto(STDIN_FILENO, POLLIN, attesa)) {
+            return false;
+        }
+        const ssize_t letti = read(STDIN_FILENO, &byte, 1);
+        if (letti >= 0) {
+            return letti == 1;
+        }
+        if (errno != EINTR && !bloccherebbe(errno)) {
+            return false;
+        }
+    }
 }
 
 } // namespace
@@ -187,29 +186,46 @@ bool ingressoDaTerminale() {
     return terminale;
 }
 
-std::size_t leggiIngresso(char *dati, std::size_t n) {
+Trasferimento leggiIngresso(char *dati, std::size_t n) {
     for (;;) {
         const ssize_t letti = read(STDIN_FILENO, dati, n);
         if (letti >= 0) {
-            return static_cast<std::size_t>(letti);
+            return {static_cast<std::size_t>(letti), nullptr};
         }
-        if (errno != EINTR) {
-            return 0;
+        if (bloccherebbe(errno)) {
+            attendiPronto(STDIN_FILENO, POLLIN, attesaSenzaFine);
+        } else if (errno != EINTR) {
+            return {0, std::strerror(errno)};
         }
     }
 }
 
-void scriviUscita(const char *dati, std::size_t n) {
-    while (n > 0) {
-        const ssize_t scritti = write(STDOUT_FILENO, dati, n);
-        if (scritti < 0 && errno == EINTR) {
-            continue;
+Trasferimento scriviUscita(const char *dati, std::size_t n) {
+    Trasferimento scritti;
+    while (scritti.n < n) {
+        const ssize_t parte = write(STDOUT_FILENO, dati + scritti.n, n - scritti.n);
+        if (parte > 0) {
+            scritti.n += static_cast<std::size_t>(parte);
+        } else if (parte < 0 && bloccherebbe(errno)) {
+            attendiPronto(STDOUT_FILENO, POLLOUT, attesaSenzaFine);
+        } else if (parte == 0 || errno != EINTR) {
+            scritti.guasto = std::strerror(parte == 0 ? EIO : errno);
+            return scritti;
         }
-        if (scritti <= 0) {
+    }
+    return scritti;
+}
+
+void scriviErrore(std::string_view testo) {
+    while (!testo.empty()) {
+        const ssize_t parte = write(STDERR_FILENO, testo.data(), testo.size());
+        if (parte > 0) {
+            testo.remove_prefix(static_cast<std::size_t>(parte));
+        } else if (parte < 0 && bloccherebbe(errno)) {
+            attendiPronto(STDERR_FILENO, POLLOUT, attesaSenzaFine);
+        } else if (parte == 0 || errno != EINTR) {
             return;
         }
-        dati += scritti;
-        n -= static_cast<std::size_t>(scritti);
     }
 }
 
@@ -225,21 +241,12 @@ void pulisciTerminale() {
 
 void attendiTasto() {
     ModoTasto modo;
-    unsigned char tasto[32];
-    ssize_t letti = leggiTasto(tasto, sizeof tasto);
-    if (letti <= 0) {
-        return;
-    }
-    auto n = static_cast<std::size_t>(letti);
-    if (tastoCompleto(tasto, n)) {
-        return;
-    }
-    modo.attesaBreve();
-    while (n < sizeof tasto && !tastoCompleto(tasto, n)) {
-        letti = leggiTasto(tasto + n, sizeof tasto - n);
-        if (letti <= 0) {
-            return;
-        }
-        n += static_cast<std::size_t>(letti);
+    unsigned char tasto[lunghezzaTasto];
+    std::size_t n = 0;
+    // One byte at a time, so that what was typed after the key stays queued.
+    int attesa = attesaSenzaFine;
+    while (n < sizeof tasto && !tastoCompleto(tasto, n) && leggiByteTasto(tasto[n], attesa)) {
+        ++n;
+        attesa = attesaSeguito;
     }
 }

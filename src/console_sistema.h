@@ -1,24 +1,39 @@
 // What the console needs from the operating system. One implementation per
-// platform: console_posix.cpp and console_windows.cpp, the same functions.
+// platform: console_posix.cpp, console_windows.cpp and console_web.cpp, the
+// same functions.
 #pragma once
 
 #include <cstddef>
+#include <string_view>
+
+// How a transfer on a standard stream ended: the bytes moved and, when the
+// stream failed for good, the system's words for why (null otherwise).
+struct Trasferimento {
+    std::size_t n = 0;
+    const char *guasto = nullptr;
+};
 
 // True when standard input is an interactive terminal or console.
 bool ingressoDaTerminale();
 
-// Reads up to `n` bytes of standard input into `dati`: the number read, 0 at
-// the end of input or on an error.
-std::size_t leggiIngresso(char *dati, std::size_t n);
+// Reads up to `n` bytes of standard input into `dati`, waiting until some
+// are there: at least one byte; none at the end of input, or none and the
+// reason when the input failed.
+Trasferimento leggiIngresso(char *dati, std::size_t n);
 
-// Writes `n` bytes to standard output, all of them unless output fails.
-void scriviUscita(const char *dati, std::size_t n);
+// Writes the `n` bytes of `dati` to standard output, waiting whenever it
+// cannot take more: all of them, or those written before it failed and the
+// reason.
+Trasferimento scriviUscita(const char *dati, std::size_t n);
+
+// Writes `testo` to standard error, as much of it as the stream takes.
+void scriviErrore(std::string_view testo);
 
 // Clears the screen when standard output is a terminal that can be cleared;
 // otherwise does nothing.
 void pulisciTerminale();
 
-// Waits for one key on the terminal and uses up every byte it sends. The
-// terminal is as it was when this returns, or when a signal ends or stops
-// the program while it waits.
+// Waits for one key on the terminal and uses up every byte it sends, and no
+// byte after them. The terminal is as it was when this returns, and when a
+// signal or an exit ends or stops the program while it waits.
 void attendiTasto();

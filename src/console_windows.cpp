@@ -2,7 +2,9 @@
 #include "console.h"
 #include "console_sistema.h"
 
+#include <cerrno>
 #include <conio.h>
+#include <cstring>
 #include <io.h>
 #include <string_view>
 #include <windows.h>
@@ -52,6 +54,15 @@ void pulisciConApi() {
     SetConsoleCursorPosition(uscita, origine);
 }
 
+// The C error for a failed write: a pipe whose reader has gone is a broken
+// pipe, which the runtime would call an invalid argument.
+int erroreScrittura() {
+    const DWORD errore = GetLastError();
+    const bool rotta = errore == ERROR_NO_DATA || errore == ERROR_BROKEN_PIPE ||
+                       errore == ERROR_PIPE_NOT_CONNECTED;
+    return rotta ? EPIPE : errno;
+}
+
 } // namespace
 
 bool ingressoDaTerminale() {
@@ -59,20 +70,36 @@ bool ingressoDaTerminale() {
     return console;
 }
 
-std::size_t leggiIngresso(char *dati, std::size_t n) {
+Trasferimento leggiIngresso(char *dati, std::size_t n) {
+    // A pipe whose writer has gone reads as the end of input.
     const int letti = _read(0, dati, static_cast<unsigned int>(n));
-    return letti > 0 ? static_cast<std::size_t>(letti) : 0;
+    if (letti < 0) {
+        return {0, std::strerror(errno)};
+    }
+    return {static_cast<std::size_t>(letti), nullptr};
 }
 
-void scriviUscita(const char *dati, std::size_t n) {
+Trasferimento scriviUscita(const char *dati, std::size_t n) {
     // Text mode: each line break reaches the file or console as CR LF.
-    while (n > 0) {
-        const int scritti = _write(1, dati, static_cast<unsigned int>(n));
-        if (scritti <= 0) {
+    Trasferimento scritti;
+    while (scritti.n < n) {
+        const int parte = _write(1, dati + scritti.n, static_cast<unsigned int>(n - scritti.n));
+        if (parte <= 0) {
+            scritti.guasto = std::strerror(parte == 0 ? EIO : erroreScrittura());
+            return scritti;
+        }
+        scritti.n += static_cast<std::size_t>(parte);
+    }
+    return scritti;
+}
+
+void scriviErrore(std::string_view testo) {
+    while (!testo.empty()) {
+        const int parte = _write(2, testo.data(), static_cast<unsigned int>(testo.size()));
+        if (parte <= 0) {
             return;
         }
-        dati += scritti;
-        n -= static_cast<std::size_t>(scritti);
+        testo.remove_prefix(static_cast<std::size_t>(parte));
     }
 }
 

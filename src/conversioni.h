@@ -126,3 +126,14 @@ std::size_t formattaReale(float valore, char (&testo)[spazioNumero]);
 
 // Writes `valore` as printf's "%d" does; returns the number of bytes written.
 std::size_t formattaIntero(int valore, char (&testo)[spazioNumero]);
+
+// ---- Keys ------------------------------------------------------------------
+
+// The most bytes the pause takes for one key; a longer sequence ends there.
+constexpr std::size_t lunghezzaTasto = 32;
+
+// True when the `n` bytes of `tasto` read so far make one whole key: an
+// escape sequence (ESC [ ... final byte, ESC O x, ESC x), a UTF-8 character,
+// or any other single byte. Once it is true, the next byte belongs to the
+// next key.
+bool tastoCompleto(const unsigned char *tasto, std::size_t n);

@@ -88,8 +88,10 @@ Esito entraValore(std::string_view prompt, Parola &elem, float &valore) {
     if (leggiParola(elem) == Esito::fine) {
         return Esito::fine;
     }
-    const double convertito = convertiParola(elem);
-    if (!parolaAccettata(elem, convertito)) {
+    // The word is taken as a C string: a NUL byte typed in it ends it.
+    const std::string_view parola = elem;
+    const double convertito = convertiParola(parola);
+    if (!parolaAccettata(parola, convertito)) {
         scrivi(nonDecimale);
         return Esito::fallito;
     }
@@ -202,6 +204,5 @@ int main(int argc, char **argv) {
         pausa();
     } while (scelta != 0);
 
-    svuotaUscita();
-    return 0;
+    return chiudiConsole();
 }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -99,6 +100,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoParola{"\xc3\xa8\n", Esito::letto, "\xc3\xa8", "\n"},
         CasoParola{"", Esito::fine, "", ""}, CasoParola{"\n \n", Esito::fine, "", ""}));
 
+TEST(LetturaParola, ANulByteEndsTheWordAsTheValueEntrySeesIt) {
+    // The bytes up to the blank are taken; the word is the C string before the NUL.
+    using namespace std::string_literals;
+    for (const auto &[ingresso, vista, accettata] :
+         {std::tuple{"0\0x 5\n"s, "0", true}, std::tuple{"\0\n"s, "", false},
+          std::tuple{"2.5\0e3\n"s, "2.5", true}}) {
+        SorgenteTesto sorgente(ingresso);
+        Parola parola;
+        ASSERT_EQ(leggiParola(sorgente, parola), Esito::letto);
+        EXPECT_EQ(sorgente.resto(), ingresso.substr(ingresso.find_first_of(" \n")));
+        const std::string_view testo = parola;
+        EXPECT_EQ(testo, vista);
+        EXPECT_EQ(parolaAccettata(testo, convertiParola(testo)), accettata) << vista;
+    }
+}
+
 TEST(ScartaRiga, TakesTheLineBreakAndNothingAfterIt) {
     SorgenteTesto sorgente("abc def\nnext\n");
     scartaRiga(sorgente);
@@ -170,6 +187,48 @@ TEST(ArrotondaFloat, RoundsToNearestAndOverflowsToInfinity) {
     EXPECT_EQ(arrotondaFloat(-1e39), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(arrotondaFloat(infinito), std::numeric_limits<float>::infinity());
 }
+
+// ---- Keys ----------------------------------------------------------------------------
+
+struct CasoTasto {
+    std::string byte;  // what the terminal sent
+    std::size_t tasto; // how many of those bytes the first key has
+};
+
+class TastoCompleto : public ::testing::TestWithParam<CasoTasto> {};
+
+TEST_P(TastoCompleto, EndsAtTheLastByteOfTheFirstKey) {
+    const CasoTasto &caso = GetParam();
+    const auto *byte = reinterpret_cast<const unsigned char *>(caso.byte.data());
+    std::size_t n = 0;
+    // Byte by byte, as the pause reads them.
+    while (n < caso.byte.size() && !tastoCompleto(byte, n)) {
+        ++n;
+    }
+    EXPECT_EQ(n, caso.tasto) << ::testing::PrintToString(caso.byte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabella, TastoCompleto,
+                         ::testing::Values(CasoTasto{"k8\n", 1}, CasoTasto{"\n8\n", 1},
+                                           CasoTasto{"\x1b[A8", 3}, CasoTasto{"\x1b[15~k", 5},
+                                           CasoTasto{"\x1b[1;5Cx", 6}, CasoTasto{"\x1bOPx", 3},
+                                           CasoTasto{"\x1bOHk", 3}, CasoTasto{"\x1bxk", 2},
+                                           CasoTasto{"\x1b\x1b[A", 2},
+                                           CasoTasto{"\xc3\xa8"
+                                                     "8",
+                                                     2},
+                                           CasoTasto{"\xe2\x82\xac"
+                                                     "8",
+                                                     3},
+                                           CasoTasto{"\xf0\x9f\x98\x80"
+                                                     "8",
+                                                     4},
+                                           CasoTasto{"\x7f"
+                                                     "8",
+                                                     1},
+                                           // Cut short: the bytes that came are all the key has.
+                                           CasoTasto{"\x1b", 1}, CasoTasto{"\x1b[15", 4},
+                                           CasoTasto{"\xe2\x82", 2}));
 
 // ---- Formatting --------------------------------------------------------------------
 

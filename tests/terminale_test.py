@@ -202,6 +202,25 @@ class TestTerminale(unittest.TestCase):
         t.aspetta(PROMPT_MENU)
         self.esci(t)
 
+    def test_keys_typed_ahead_of_a_pause_reach_the_next_read(self):
+        # Each in one write: the pause takes its first key and nothing after it.
+        for prima_della_pausa, scritto in ((False, b"k8\n"), (True, b"1\n\n8\n")):
+            with self.subTest(scritto=scritto):
+                t = self.avvia()
+                if prima_della_pausa:
+                    t.aspetta(PROMPT_MENU)
+                    t.scrivi(scritto)
+                    t.aspetta(CREATA)
+                else:
+                    self.alla_pausa(t)
+                    t.scrivi(scritto)
+                t.aspetta(PROMPT_MENU)
+                parte = t.aspetta(VUOTA)
+                self.assertNotIn(ERRORE_SCELTA, parte)
+                t.premi_alla_pausa(b"x")
+                t.aspetta(PROMPT_MENU)
+                self.esci(t)
+
     def test_signals_during_a_pause_end_the_program_with_the_terminal_restored(self):
         for segnale, tasto in (
             (signal.SIGINT, b"\x03"),
