@@ -2,10 +2,11 @@
 
 #include "console_sistema.h"
 
+#include <algorithm>
 #include <cassert>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -25,11 +26,16 @@ constexpr std::size_t dimensioneBuffer = 64 * 1024;
 
 // ---- Stream failures -------------------------------------------------------
 
-// Says on standard error, in one line, what failed and why.
+// Says on standard error, in one line, what failed and why. The line is
+// made in place, without allocating: memory may be what ran out.
 void segnalaGuasto(std::string_view cosa, const char *motivo) {
-    std::string riga(nomeProgramma);
-    riga.append(cosa).append(motivo).append(fineRiga);
-    scriviErrore(riga);
+    char riga[256];
+    const int n = std::snprintf(riga, sizeof riga, "%.*s%.*s%s\n",
+                                static_cast<int>(nomeProgramma.size()), nomeProgramma.data(),
+                                static_cast<int>(cosa.size()), cosa.data(), motivo);
+    if (n > 0) {
+        scriviErrore({riga, std::min(static_cast<std::size_t>(n), sizeof riga - 1)});
+    }
 }
 
 // True once standard input has failed: the program then ends with statoGuasto.

@@ -1,0 +1,2 @@
+# A test that fails, saying why: cmake -DMESSAGGIO=... -P fallisci.cmake
+message(FATAL_ERROR "${MESSAGGIO}")
