@@ -30,9 +30,9 @@ constexpr std::size_t dimensioneBuffer = 64 * 1024;
 // made in place, without allocating: memory may be what ran out.
 void segnalaGuasto(std::string_view cosa, const char *motivo) {
     char riga[256];
-    const int n = std::snprintf(riga, sizeof riga, "%.*s%.*s%s\n",
-                                static_cast<int>(nomeProgramma.size()), nomeProgramma.data(),
-                                static_cast<int>(cosa.size()), cosa.data(), motivo);
+    const int n =
+        std::snprintf(riga, sizeof riga, "%.*s%.*s%s\n", static_cast<int>(nomeProgramma.size()),
+                      nomeProgramma.data(), static_cast<int>(cosa.size()), cosa.data(), motivo);
     if (n > 0) {
         scriviErrore({riga, std::min(static_cast<std::size_t>(n), sizeof riga - 1)});
     }

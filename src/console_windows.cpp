@@ -3,7 +3,6 @@
 #include "console_sistema.h"
 
 #include <cerrno>
-#include <conio.h>
 #include <cstring>
 #include <io.h>
 #include <string_view>
@@ -13,9 +12,22 @@ namespace {
 
 constexpr std::string_view sequenzaPulizia = "\x1b[H\x1b[2J\x1b[3J";
 
-// _getch's first code for an extended key, whose second code follows.
-constexpr int prefissoEsteso = 0x00;
-constexpr int prefissoEstesoE0 = 0xe0;
+// The keys that only change what another key means: pressed alone, they do
+// not end the pause.
+constexpr WORD modificatori[] = {VK_SHIFT, VK_CONTROL, VK_MENU, VK_CAPITAL};
+
+// True for the press of a key that ends the pause.
+bool tastoPremuto(const INPUT_RECORD &evento) {
+    if (evento.EventType != KEY_EVENT || !evento.Event.KeyEvent.bKeyDown) {
+        return false;
+    }
+    for (const WORD modificatore : modificatori) {
+        if (evento.Event.KeyEvent.wVirtualKeyCode == modificatore) {
+            return false;
+        }
+    }
+    return true;
+}
 
 // True when `fd` is a console, not a file, a pipe or a device.
 bool eConsole(int fd, DWORD handle) {
@@ -114,8 +126,14 @@ void pulisciTerminale() {
 }
 
 void attendiTasto() {
-    const int codice = _getch();
-    if (codice == prefissoEsteso || codice == prefissoEstesoE0) {
-        _getch();
+    // The console's own key events, one at a time, so that every event after
+    // the key stays for the next read. Ctrl-C is the system's, as at the menu.
+    const HANDLE ingresso = GetStdHandle(STD_INPUT_HANDLE);
+    INPUT_RECORD evento;
+    DWORD letti = 0;
+    while (ReadConsoleInputW(ingresso, &evento, 1, &letti) != 0 && letti == 1) {
+        if (tastoPremuto(evento)) {
+            return;
+        }
     }
 }

@@ -9,6 +9,7 @@ import re
 import resource
 import select
 import signal
+import struct
 import subprocess
 import sys
 import termios
@@ -43,8 +44,11 @@ class Terminale:
     The test keeps the terminal's slave side open, so that its modes can be
     read at any time, also after the program has gone."""
 
-    def __init__(self, argv, ingresso_tty=True, uscita_tty=True, term="xterm", ingresso=None):
+    def __init__(self, argv, ingresso_tty=True, uscita_tty=True, term="xterm", ingresso=None,
+                 ambiente=None):
         self.master, self.slave = os.openpty()
+        # Wide enough that no line of the program wraps.
+        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", 40, 120, 0, 0))
         self.modi_iniziali = termios.tcgetattr(self.slave)
         self.uscita = b""
         self.letto = 0
@@ -61,7 +65,7 @@ class Terminale:
             stderr=self.slave,
             start_new_session=True,
             preexec_fn=prepara,
-            env=_ambiente(term),
+            env=dict(_ambiente(term), **(ambiente or {})),
         )
         self.fonte = self.master if uscita_tty else self.proc.stdout.fileno()
         if not ingresso_tty and ingresso is not None:
