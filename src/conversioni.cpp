@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
@@ -87,6 +89,44 @@ bool tuttiZeri(std::string_view cifre) {
     return cifre.find_first_not_of('0') == cifre.npos;
 }
 
+// ---- Doubles to and from decimal text ---------------------------------------------
+
+// The standard library's floating-point from_chars and to_chars where it has
+// them; where it has not, the C library's strtod and snprintf, which give the
+// same correctly rounded results. Those follow the locale, but this program
+// never leaves the C locale, so the point is always '.'.
+#if defined(__cpp_lib_to_chars)
+
+// Reads `testo`, digits with an optional point and exponent, into `valore`;
+// false when it lies outside the range of a double.
+bool leggiDouble(const std::string &testo, double &valore) {
+    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
+    (void)fine;
+    return errore != std::errc::result_out_of_range;
+}
+
+// Writes `valore` with two decimals into `cifre`; returns the bytes written.
+std::size_t scriviDueDecimali(double valore, char (&cifre)[spazioNumero]) {
+    const auto risultato =
+        std::to_chars(cifre, cifre + spazioNumero, valore, std::chars_format::fixed, 2);
+    return static_cast<std::size_t>(risultato.ptr - cifre);
+}
+
+#else
+
+bool leggiDouble(const std::string &testo, double &valore) {
+    // Past the range strtod gives an infinity or 0, as the caller would.
+    valore = std::strtod(testo.c_str(), nullptr);
+    return true;
+}
+
+std::size_t scriviDueDecimali(double valore, char (&cifre)[spazioNumero]) {
+    const int n = std::snprintf(cifre, spazioNumero, "%.2f", valore);
+    return n > 0 ? std::min(static_cast<std::size_t>(n), spazioNumero - 1) : 0;
+}
+
+#endif
+
 } // namespace
 
 double convertiParola(std::string_view parola) {
@@ -98,7 +138,7 @@ double convertiParola(std::string_view parola) {
     if (tuttiZeri(numero.intera) && tuttiZeri(numero.frazione)) {
         return segno * 0.0;
     }
-    // Rewritten in the one form from_chars reads the same everywhere.
+    // Rewritten in the one form that reads the same everywhere.
     std::string testo;
     testo.reserve(parola.size() + 2);
     testo.append(numero.intera.empty() ? std::string_view("0") : numero.intera);
@@ -109,9 +149,7 @@ double convertiParola(std::string_view parola) {
         testo.append("e").append(numero.esponente);
     }
     double valore = 0.0;
-    const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
-    (void)fine;
-    if (errore == std::errc::result_out_of_range) {
+    if (!leggiDouble(testo, valore)) {
         valore = ordine(numero) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return segno * valore;
@@ -137,9 +175,7 @@ float arrotondaFloat(double valore) {
 std::size_t formattaReale(float valore, char (&testo)[spazioNumero]) {
     constexpr std::size_t larghezza = 5;
     char cifre[spazioNumero];
-    const auto risultato = std::to_chars(cifre, cifre + sizeof cifre, static_cast<double>(valore),
-                                         std::chars_format::fixed, 2);
-    const auto n = static_cast<std::size_t>(risultato.ptr - cifre);
+    const std::size_t n = scriviDueDecimali(static_cast<double>(valore), cifre);
     const std::size_t riempimento = n < larghezza ? larghezza - n : 0;
     std::size_t k = 0;
     for (; k < riempimento; ++k) {
