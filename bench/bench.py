@@ -1,18 +1,21 @@
 #!/usr/bin/env python3
 """Benchmark of lista against a straightforward C version of the same dialogue.
 
-Usage: python3 bench/bench.py [--build DIR] [--runs N] [--smoke]
+Usage: python3 bench/bench.py [--build DIR] [--web DIR] [--runs N] [--smoke]
 
 Builds the C version with cc, generates the sessions, checks that both
 programs write the same bytes, then times each one with output to /dev/null
 and reports wall time, commands per second, output MB/s, peak memory, and the
 I/O floor (copying the same output bytes to /dev/null with cat). --smoke runs
-small sessions once and checks only that the two programs agree."""
+small sessions once and checks only that the two programs agree. --web names
+a web build: its node module (lista-node.js) is checked and timed beside the
+native program."""
 
 import argparse
 import os
 import platform
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -55,18 +58,19 @@ def compila_riferimento(cartella):
 AMBIENTE_NODI_LASCIATI = dict(os.environ, ASAN_OPTIONS="detect_leaks=0")
 
 
-def esegui(programma, file_ingresso, uscita=subprocess.DEVNULL, ambiente=None):
+def esegui(comando, file_ingresso, uscita=subprocess.DEVNULL, ambiente=None):
+    """Runs `comando`, a list, on a session; returns the wall time."""
     with open(file_ingresso, "rb") as ingresso:
         inizio = time.perf_counter()
-        subprocess.run([programma], stdin=ingresso, stdout=uscita, check=True, env=ambiente)
+        subprocess.run(comando, stdin=ingresso, stdout=uscita, check=True, env=ambiente)
         return time.perf_counter() - inizio
 
 
-def picco(picco_memoria, programma, file_ingresso):
+def picco(picco_memoria, comando, file_ingresso):
     """Peak resident memory of one run, in bytes."""
     with open(file_ingresso, "rb") as ingresso:
         risultato = subprocess.run(
-            [picco_memoria, programma], stdin=ingresso, stdout=subprocess.DEVNULL,
+            [picco_memoria] + comando, stdin=ingresso, stdout=subprocess.DEVNULL,
             stderr=subprocess.PIPE, check=True,
         )
     return int(re.search(rb"picco_kib=(\d+)", risultato.stderr).group(1)) * 1024
@@ -93,12 +97,19 @@ def main():
     opzioni.add_argument("--build", default=os.path.join(RADICE, "build"))
     opzioni.add_argument("--runs", type=int, default=5)
     opzioni.add_argument("--smoke", action="store_true")
+    opzioni.add_argument("--web", help="a web build, whose lista-node.js runs under node")
     argomenti = opzioni.parse_args()
-    lista = os.path.join(argomenti.build, "lista")
+    lista = [os.path.join(argomenti.build, "lista")]
     picco_memoria = os.path.join(argomenti.build, "tests", "picco_memoria")
+    programmi = [("lista", lista)]
+    if argomenti.web:
+        node = shutil.which("node") or sys.exit("--web needs node")
+        programmi.append(("web (node)", [node, os.path.abspath(os.path.join(argomenti.web,
+                                                                             "lista-node.js"))]))
 
     with tempfile.TemporaryDirectory() as cartella:
-        riferimento = compila_riferimento(cartella)
+        riferimento = [compila_riferimento(cartella)]
+        programmi.append(("C reference", riferimento))
         scala = 100 if argomenti.smoke else 1
         nodi = 10_000 if argomenti.smoke else 1_000_000
         sessioni = {"io": sessione_io(scala), "memoria": sessione_memoria(nodi)}
@@ -108,18 +119,21 @@ def main():
             with open(file_sessioni[nome], "wb") as file:
                 file.write(ingresso)
             uscite = []
-            for programma in (lista, riferimento):
-                percorso = os.path.join(cartella, "%s.%s.out" % (nome, os.path.basename(programma)))
+            for k, (_, comando) in enumerate(programmi):
+                percorso = os.path.join(cartella, "%s.%d.out" % (nome, k))
                 ambiente = AMBIENTE_NODI_LASCIATI if nome == "memoria" else None
                 with open(percorso, "wb") as uscita:
-                    esegui(programma, file_sessioni[nome], uscita, ambiente)
+                    esegui(comando, file_sessioni[nome], uscita, ambiente)
                 uscite.append(percorso)
-            with open(uscite[0], "rb") as a, open(uscite[1], "rb") as b:
-                if a.read() != b.read():
-                    sys.exit("the two programs disagree on session %s" % nome)
+            with open(uscite[0], "rb") as file:
+                attesa = file.read()
+            for (chi, _), percorso in zip(programmi[1:], uscite[1:]):
+                with open(percorso, "rb") as file:
+                    if file.read() != attesa:
+                        sys.exit("lista and %s disagree on session %s" % (chi, nome))
             file_uscite[nome] = uscite[0]
         if argomenti.smoke:
-            print("smoke: both programs write the same bytes on both sessions")
+            print("smoke: all programs write the same bytes on both sessions")
             return
 
         print("machine:", macchina())
@@ -128,9 +142,9 @@ def main():
         print("session one: %d commands, %.1f MB of input, %.1f MB of output"
               % (comandi, len(ingresso) / 1e6, byte / 1e6))
         pavimento, _ = migliore(
-            lambda: esegui("cat", file_uscite["io"]), argomenti.runs)
+            lambda: esegui(["cat"], file_uscite["io"]), argomenti.runs)
         risultati = {}
-        for nome, programma in (("lista", lista), ("C reference", riferimento)):
+        for nome, programma in programmi:
             minimo, mediana = migliore(lambda: esegui(programma, file_sessioni["io"]), argomenti.runs)
             risultati[nome] = minimo
             print("  %-12s best %.3f s, median %.3f s, %.0f commands/s, %.0f MB/s of output, "
@@ -139,16 +153,21 @@ def main():
                      minimo / pavimento, picco(picco_memoria, programma, file_sessioni["io"]) / MIB))
         print("  I/O floor (cat of the output to /dev/null): %.3f s" % pavimento)
         print("  lista takes %.2f of the C reference's time" % (risultati["lista"] / risultati["C reference"]))
+        if "web (node)" in risultati:
+            print("  the web build takes %.2f times lista's time"
+                  % (risultati["web (node)"] / risultati["lista"]))
 
         vuota = os.path.join(cartella, "vuota.in")
         with open(vuota, "wb") as file:
             file.write(b"0\n")
         print("session two: %d nodes inserted at the Fondo end, left at exit" % nodi)
-        for nome, programma in (("lista", lista), ("C reference", riferimento)):
+        for nome, programma in programmi:
+            tempo, _ = migliore(lambda: esegui(programma, file_sessioni["memoria"],
+                                                ambiente=AMBIENTE_NODI_LASCIATI), argomenti.runs)
             massimo = picco(picco_memoria, programma, file_sessioni["memoria"])
             base = picco(picco_memoria, programma, vuota)
-            print("  %-12s peak %.1f MiB: %.1f bytes per node in all, %.1f above its empty run"
-                  % (nome, massimo / MIB, massimo / nodi, (massimo - base) / nodi))
+            print("  %-12s best %.3f s, peak %.1f MiB: %.1f bytes per node in all, %.1f above "
+                  "its empty run" % (nome, tempo, massimo / MIB, massimo / nodi, (massimo - base) / nodi))
 
 
 if __name__ == "__main__":

@@ -52,14 +52,14 @@ std::size_t usati = 0;
 class Ingresso {
   public:
     int prossimo() {
-        if (inizio == fine && !riempi()) {
-            return -1;
-        }
-        return static_cast<unsigned char>(dati[inizio]);
+        return inizio < fine ? static_cast<unsigned char>(dati[inizio]) : dopoRiempito();
     }
     void avanza() { ++inizio; }
 
   private:
+    // The next byte once more input has come; -1 at the end.
+    int dopoRiempito() { return riempi() ? static_cast<unsigned char>(dati[inizio]) : -1; }
+
     // Waits for more input, showing all output first; false at the end.
     bool riempi() {
         if (finito) {

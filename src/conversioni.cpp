@@ -91,15 +91,30 @@ bool tuttiZeri(std::string_view cifre) {
 
 // ---- Doubles to and from decimal text ---------------------------------------------
 
-// The standard library's floating-point from_chars and to_chars where it has
-// them; where it has not, the C library's strtod and snprintf, which give the
-// same correctly rounded results. Those follow the locale, but this program
-// never leaves the C locale, so the point is always '.'.
-#if defined(__cpp_lib_to_chars)
+// `numero` written in the one form that reads the same everywhere: digits,
+// a point and digits, an exponent.
+std::string testoCanonico(const Numero &numero) {
+    std::string testo(numero.intera.empty() ? std::string_view("0") : numero.intera);
+    if (!numero.frazione.empty()) {
+        testo.append(".").append(numero.frazione);
+    }
+    if (!numero.esponente.empty()) {
+        testo.append("e").append(numero.esponente);
+    }
+    return testo;
+}
 
-// Reads `testo`, digits with an optional point and exponent, into `valore`;
-// false when it lies outside the range of a double.
-bool leggiDouble(const std::string &testo, double &valore) {
+// The standard library's floating-point from_chars and to_chars where it has
+// them. Where it has not: the exact fast cases by hand, the rest through the
+// C library's strtod and snprintf, all of them correctly rounded as from_chars
+// and to_chars are. Those two follow the locale, but this program never leaves
+// the C locale, so the point is always '.'.
+#if defined(__cpp_lib_to_chars) && !defined(LISTA_SENZA_CHARCONV)
+
+// Reads the magnitude of `numero` into `valore`; false when it lies outside
+// the range of a double.
+bool leggiDouble(const Numero &numero, double &valore) {
+    const std::string testo = testoCanonico(numero);
     const auto [fine, errore] = std::from_chars(testo.data(), testo.data() + testo.size(), valore);
     (void)fine;
     return errore != std::errc::result_out_of_range;
@@ -114,15 +129,90 @@ std::size_t scriviDueDecimali(double valore, char (&cifre)[spazioNumero]) {
 
 #else
 
-bool leggiDouble(const std::string &testo, double &valore) {
-    // Past the range strtod gives an infinity or 0, as the caller would.
-    valore = std::strtod(testo.c_str(), nullptr);
+// Every power of ten up to 10^22 is a double exactly.
+constexpr double potenzeDieci[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int cifreEsatte = 15; // fewer than 2^53 as an integer
+constexpr long long esponenteEsatto = 22;
+
+// Reads the magnitude of `numero` when its digits, leading zeros aside, are
+// at most cifreEsatte and its power of ten is within esponenteEsatto; false
+// when it is not of that form.
+bool leggiSemplice(const Numero &numero, double &valore) {
+    unsigned long long cifre = 0;
+    int contate = 0;
+    const auto aggiungi = [&](std::string_view parte) {
+        for (const char c : parte) {
+            if (cifre == 0 && c == '0') {
+                continue;
+            }
+            if (++contate > cifreEsatte) {
+                return false;
+            }
+            cifre = cifre * 10 + static_cast<unsigned long long>(c - '0');
+        }
+        return true;
+    };
+    if (!aggiungi(numero.intera) || !aggiungi(numero.frazione)) {
+        return false;
+    }
+    // Each digit of the fraction is a power of ten less.
+    long long esponente = -static_cast<long long>(numero.frazione.size());
+    if (!numero.esponente.empty()) {
+        char *fine = nullptr;
+        const std::string scritto(numero.esponente);
+        const long long letto = std::strtoll(scritto.c_str(), &fine, 10);
+        if (letto > 2 * esponenteEsatto || letto < -2 * esponenteEsatto) {
+            return false;
+        }
+        esponente += letto;
+    }
+    if (esponente > esponenteEsatto || esponente < -esponenteEsatto) {
+        return false;
+    }
+    // Both operands are exact, so the one operation rounds once, correctly.
+    const auto intero = static_cast<double>(cifre);
+    valore = esponente < 0 ? intero / potenzeDieci[-esponente] : intero * potenzeDieci[esponente];
     return true;
 }
 
+bool leggiDouble(const Numero &numero, double &valore) {
+    if (!leggiSemplice(numero, valore)) {
+        // Past the range strtod gives an infinity or 0, as the caller would.
+        valore = std::strtod(testoCanonico(numero).c_str(), nullptr);
+    }
+    return true;
+}
+
+// `valore` is a float widened: a hundred times it is a double exactly, and
+// rounding that to a whole number, ties to even, is printf's own rounding.
 std::size_t scriviDueDecimali(double valore, char (&cifre)[spazioNumero]) {
-    const int n = std::snprintf(cifre, spazioNumero, "%.2f", valore);
-    return n > 0 ? std::min(static_cast<std::size_t>(n), spazioNumero - 1) : 0;
+    const double centesimi = valore * 100.0;
+    constexpr double limite = 1e15;
+    if (!(std::fabs(centesimi) < limite)) {
+        const int n = std::snprintf(cifre, spazioNumero, "%.2f", valore);
+        return n > 0 ? std::min(static_cast<std::size_t>(n), spazioNumero - 1) : 0;
+    }
+    auto resto = static_cast<unsigned long long>(std::fabs(std::nearbyint(centesimi)));
+    // The digits from the last, then turned round.
+    char rovescio[spazioNumero];
+    std::size_t n = 0;
+    do {
+        if (n == 2) {
+            rovescio[n++] = '.';
+        }
+        rovescio[n++] = static_cast<char>('0' + resto % 10);
+        resto /= 10;
+    } while (resto > 0 || n < 4);
+    std::size_t k = 0;
+    if (std::signbit(valore)) {
+        cifre[k++] = '-';
+    }
+    while (n > 0) {
+        cifre[k++] = rovescio[--n];
+    }
+    return k;
 }
 
 #endif
@@ -138,18 +228,8 @@ double convertiParola(std::string_view parola) {
     if (tuttiZeri(numero.intera) && tuttiZeri(numero.frazione)) {
         return segno * 0.0;
     }
-    // Rewritten in the one form that reads the same everywhere.
-    std::string testo;
-    testo.reserve(parola.size() + 2);
-    testo.append(numero.intera.empty() ? std::string_view("0") : numero.intera);
-    if (!numero.frazione.empty()) {
-        testo.append(".").append(numero.frazione);
-    }
-    if (!numero.esponente.empty()) {
-        testo.append("e").append(numero.esponente);
-    }
     double valore = 0.0;
-    if (!leggiDouble(testo, valore)) {
+    if (!leggiDouble(numero, valore)) {
         valore = ordine(numero) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return segno * valore;

@@ -11,11 +11,11 @@ not the program's bytes: tabs become spaces and trailing blanks cursor moves,
 so texts are matched without them."""
 
 import os
-import shlex
 import sys
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sessioni  # noqa: E402
 from terminale_test import Terminale  # noqa: E402
 
 PROGRAMMA = None
@@ -140,8 +140,5 @@ class TestConsoleWindows(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PROGRAMMA = os.path.abspath(sys.argv.pop(1))
-    if len(sys.argv) > 2 and sys.argv[1] == "--launcher":
-        LANCIATORE = shlex.split(sys.argv[2])
-        del sys.argv[1:3]
+    PROGRAMMA, LANCIATORE = sessioni.prendi_programma(sys.argv)
     unittest.main(verbosity=2)

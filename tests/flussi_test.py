@@ -4,12 +4,11 @@ pipe: output that fails for good, a reader that goes away, descriptors in
 non-blocking mode, and input that cannot be read.
 
 Usage: flussi_test.py PROGRAM [--launcher CMD] [unittest options]
-With --launcher (an emulator that runs PROGRAM, such as wine) only the
-cases that a Windows build shares run: a reader that goes away."""
+With --launcher (what runs PROGRAM: wine for a Windows build, node for the
+web build) only the cases that those share run: a reader that goes away."""
 
 import fcntl
 import os
-import shlex
 import signal
 import subprocess
 import sys
@@ -147,7 +146,8 @@ class TestLettoreChiuso(unittest.TestCase):
         self.assertIsNotNone(stato, "the program kept running after its reader had gone")
         self.assertLess(durata, 2.0)
         self.assertEqual(stato, 1)
-        fine_riga = b"\r\n" if LANCIATORE else b"\n"
+        # A Windows program ends its lines with CR LF.
+        fine_riga = b"\r\n" if PROGRAMMA.endswith(".exe") else b"\n"
         self.assertEqual(errore, GUASTO_SCRITTURA + b"Broken pipe" + fine_riga)
 
     def test_with_sigpipe_at_its_default_the_signal_ends_the_program(self):
@@ -208,8 +208,5 @@ class TestNonBloccanti(unittest.TestCase):
         self.assertEqual((proc.wait(60), uscita), atteso)
 
 if __name__ == "__main__":
-    PROGRAMMA = os.path.abspath(sys.argv.pop(1))
-    if len(sys.argv) > 2 and sys.argv[1] == "--launcher":
-        LANCIATORE = shlex.split(sys.argv[2])
-        del sys.argv[1:3]
+    PROGRAMMA, LANCIATORE = sessioni.prendi_programma(sys.argv)
     unittest.main(verbosity=2)

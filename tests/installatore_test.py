@@ -8,7 +8,6 @@ Usage: installatore_test.py INSTALLER.exe --launcher WINE [unittest options]
 WINEPREFIX names the wine prefix to install into."""
 
 import os
-import shlex
 import subprocess
 import sys
 import time
@@ -71,8 +70,5 @@ class TestInstallatore(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    INSTALLATORE = os.path.abspath(sys.argv.pop(1))
-    if len(sys.argv) > 2 and sys.argv[1] == "--launcher":
-        LANCIATORE = shlex.split(sys.argv[2])
-        del sys.argv[1:3]
+    INSTALLATORE, LANCIATORE = sessioni.prendi_programma(sys.argv)
     unittest.main(verbosity=2)

@@ -8,6 +8,7 @@ file per session (the fuzzer's seeds)."""
 
 import os
 import re
+import shlex
 import sys
 
 CARTELLA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sessioni")
@@ -44,6 +45,18 @@ def carica(percorso):
         raise ValueError("unknown input line in " + percorso)
     nome = os.path.splitext(os.path.basename(percorso))[0]
     return Sessione(nome, testo[:inizio], ingresso, testo[uscita + len(USCITA) :])
+
+
+def prendi_programma(argv):
+    """Takes PROGRAM [--launcher CMD] off the front of argv (what follows is
+    unittest's); returns PROGRAM as an absolute path and CMD split into a list,
+    empty without --launcher."""
+    programma = os.path.abspath(argv.pop(1))
+    lanciatore = []
+    if len(argv) > 2 and argv[1] == "--launcher":
+        lanciatore = shlex.split(argv[2])
+        del argv[1:3]
+    return programma, lanciatore
 
 
 def tutte():

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""The WebAssembly module under node: every recorded session byte for byte,
+and the allocation error under a heap that cannot grow.
+
+Usage: web_test.py NODE MODULE CAPPED_MODULE [unittest options]
+MODULE is lista-node.js; CAPPED_MODULE the same program with a small heap
+that cannot grow."""
+
+import os
+import re
+import subprocess
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sessioni  # noqa: E402
+
+NODE = None
+MODULO = None
+MODULO_LIMITATO = None
+
+ERRORE_ALLOCAZIONE = b"\n\tERRORE di allocazione del nodo\n\t"
+INSERITO = b"\n\tValore inserito in fondo alla lista con successo \n\t"
+GRAZIE = b"\n\tGrazie per averci utilizzato CORRETTAMENTE...... \n\t"
+PAUSA = b"Premere un tasto per continuare . . . \n"
+
+
+def esegui(modulo, ingresso):
+    env = dict(os.environ)
+    env.pop("TERM", None)
+    risultato = subprocess.run([NODE, modulo], input=ingresso, stdout=subprocess.PIPE,
+                               stderr=subprocess.PIPE, env=env, timeout=300)
+    return risultato.returncode, risultato.stdout, risultato.stderr
+
+
+class TestSessioni(unittest.TestCase):
+    def test_every_recorded_session_writes_exactly_its_output(self):
+        for sessione in sessioni.tutte():
+            with self.subTest(sessione=sessione.nome):
+                stato, uscita, errore = esegui(MODULO, sessione.ingresso)
+                self.assertEqual((stato, errore), (0, b""))
+                self.assertTrue(uscita == sessione.uscita,
+                                "not the recorded output; first difference at byte %d"
+                                % next((i for i, (a, b) in enumerate(zip(uscita, sessione.uscita))
+                                        if a != b), min(len(uscita), len(sessione.uscita))))
+
+
+class TestMemoriaLimitata(unittest.TestCase):
+    INSERIMENTI = 150_000
+
+    def test_a_full_heap_gives_the_allocation_error_and_the_program_goes_on(self):
+        # Inserts until the heap is full, prints, takes one node away, inserts
+        # once more, frees the list and leaves.
+        ingresso = (b"1\n" + b"2\n1\n" * self.INSERIMENTI + b"8\n5\n2\n1\n8\n9\n0\n")
+        stato, uscita, errore = esegui(MODULO_LIMITATO, ingresso)
+        self.assertEqual((stato, errore), (0, b""))
+        falliti = uscita.count(ERRORE_ALLOCAZIONE)
+        riusciti = uscita.count(INSERITO)
+        self.assertGreater(falliti, 0, "the heap never ran out: make it smaller")
+        self.assertEqual(falliti + riusciti, self.INSERIMENTI + 1)
+        # After the one removal, the last insert finds room again.
+        self.assertTrue(uscita.split(PAUSA)[-5].endswith(INSERITO))
+        stampe = [len(r) // 7 for r in re.findall(rb"\nFondo  ((?:  1\.00 )*)  Testa\n", uscita)]
+        self.assertEqual(stampe, [riusciti - 1, riusciti - 1])
+        self.assertIn(b"Lista deallocata con successo!", uscita)
+        self.assertTrue(uscita.endswith(GRAZIE + PAUSA))
+
+
+if __name__ == "__main__":
+    NODE = sys.argv.pop(1)
+    MODULO = os.path.abspath(sys.argv.pop(1))
+    MODULO_LIMITATO = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
