@@ -179,6 +179,24 @@ bool leggiByteTasto(unsigned char &byte, int attesa) {
     }
 }
 
+// Writes the `n` bytes of `dati` to `fd`, waiting whenever it cannot take
+// more: all of them, or those written before it failed and the reason.
+Trasferimento scriviTutto(int fd, const char *dati, std::size_t n) {
+    Trasferimento scritti;
+    while (scritti.n < n) {
+        const ssize_t parte = write(fd, dati + scritti.n, n - scritti.n);
+        if (parte > 0) {
+            scritti.n += static_cast<std::size_t>(parte);
+        } else if (parte < 0 && bloccherebbe(errno)) {
+            attendiPronto(fd, POLLOUT, attesaSenzaFine);
+        } else if (parte == 0 || errno != EINTR) {
+            scritti.guasto = std::strerror(parte == 0 ? EIO : errno);
+            return scritti;
+        }
+    }
+    return scritti;
+}
+
 } // namespace
 
 bool ingressoDaTerminale() {
@@ -201,32 +219,12 @@ Trasferimento leggiIngresso(char *dati, std::size_t n) {
 }
 
 Trasferimento scriviUscita(const char *dati, std::size_t n) {
-    Trasferimento scritti;
-    while (scritti.n < n) {
-        const ssize_t parte = write(STDOUT_FILENO, dati + scritti.n, n - scritti.n);
-        if (parte > 0) {
-            scritti.n += static_cast<std::size_t>(parte);
-        } else if (parte < 0 && bloccherebbe(errno)) {
-            attendiPronto(STDOUT_FILENO, POLLOUT, attesaSenzaFine);
-        } else if (parte == 0 || errno != EINTR) {
-            scritti.guasto = std::strerror(parte == 0 ? EIO : errno);
-            return scritti;
-        }
-    }
-    return scritti;
+    return scriviTutto(STDOUT_FILENO, dati, n);
 }
 
 void scriviErrore(std::string_view testo) {
-    while (!testo.empty()) {
-        const ssize_t parte = write(STDERR_FILENO, testo.data(), testo.size());
-        if (parte > 0) {
-            testo.remove_prefix(static_cast<std::size_t>(parte));
-        } else if (parte < 0 && bloccherebbe(errno)) {
-            attendiPronto(STDERR_FILENO, POLLOUT, attesaSenzaFine);
-        } else if (parte == 0 || errno != EINTR) {
-            return;
-        }
-    }
+    // Nowhere is left to say that this one failed.
+    (void)scriviTutto(STDERR_FILENO, testo.data(), testo.size());
 }
 
 void pulisciTerminale() {

@@ -75,6 +75,22 @@ int erroreScrittura() {
     return rotta ? EPIPE : errno;
 }
 
+// Writes the `n` bytes of `dati` to `fd` in text mode, each line break
+// reaching the file or console as CR LF: all of them, or those written
+// before it failed and the reason.
+Trasferimento scriviTutto(int fd, const char *dati, std::size_t n) {
+    Trasferimento scritti;
+    while (scritti.n < n) {
+        const int parte = _write(fd, dati + scritti.n, static_cast<unsigned int>(n - scritti.n));
+        if (parte <= 0) {
+            scritti.guasto = std::strerror(parte == 0 ? EIO : erroreScrittura());
+            return scritti;
+        }
+        scritti.n += static_cast<std::size_t>(parte);
+    }
+    return scritti;
+}
+
 } // namespace
 
 bool ingressoDaTerminale() {
@@ -92,27 +108,12 @@ Trasferimento leggiIngresso(char *dati, std::size_t n) {
 }
 
 Trasferimento scriviUscita(const char *dati, std::size_t n) {
-    // Text mode: each line break reaches the file or console as CR LF.
-    Trasferimento scritti;
-    while (scritti.n < n) {
-        const int parte = _write(1, dati + scritti.n, static_cast<unsigned int>(n - scritti.n));
-        if (parte <= 0) {
-            scritti.guasto = std::strerror(parte == 0 ? EIO : erroreScrittura());
-            return scritti;
-        }
-        scritti.n += static_cast<std::size_t>(parte);
-    }
-    return scritti;
+    return scriviTutto(1, dati, n);
 }
 
 void scriviErrore(std::string_view testo) {
-    while (!testo.empty()) {
-        const int parte = _write(2, testo.data(), static_cast<unsigned int>(testo.size()));
-        if (parte <= 0) {
-            return;
-        }
-        testo.remove_prefix(static_cast<std::size_t>(parte));
-    }
+    // Nowhere is left to say that this one failed.
+    (void)scriviTutto(2, testo.data(), testo.size());
 }
 
 void pulisciTerminale() {
