@@ -16,10 +16,6 @@ namespace {
 constexpr std::string_view sequenzaPulizia = "\x1b[H\x1b[2J\x1b[3J";
 constexpr std::string_view terminaleMuto = "dumb";
 
-// Milliseconds to wait for the rest of a key that sends several bytes.
-constexpr int attesaSeguito = 100;
-constexpr int attesaSenzaFine = -1;
-
 // ---- Waiting on a descriptor ----------------------------------------------------
 
 // Waits until `fd` is ready for `evento` (or has failed or hung up), at most
@@ -240,11 +236,5 @@ void pulisciTerminale() {
 void attendiTasto() {
     ModoTasto modo;
     unsigned char tasto[lunghezzaTasto];
-    std::size_t n = 0;
-    // One byte at a time, so that what was typed after the key stays queued.
-    int attesa = attesaSenzaFine;
-    while (n < sizeof tasto && !tastoCompleto(tasto, n) && leggiByteTasto(tasto[n], attesa)) {
-        ++n;
-        attesa = attesaSeguito;
-    }
+    leggiTasto(tasto, leggiByteTasto);
 }

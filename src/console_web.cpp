@@ -66,9 +66,6 @@ const char *motivoGuasto() {
 
 // ---- The page's keyboard ----------------------------------------------------------
 
-// Milliseconds to wait for the rest of a key that sends several bytes.
-constexpr int attesaSeguito = 100;
-constexpr int attesaSenzaFine = -1;
 constexpr int scaduto = -1;
 
 // Each await takes a little heap on the JavaScript side. When the list has
@@ -77,28 +74,17 @@ constexpr int scaduto = -1;
 constexpr std::size_t riservaAttesa = 16 * 1024;
 void *riserva = std::malloc(riservaAttesa);
 
-// The next byte typed, as ospiteByte, with the reserve free while it waits.
-int byteDigitato(int attesa) {
+// Reads the next byte typed into `byte`, waiting at most `attesa`
+// milliseconds, with the reserve free while it waits; false when none came.
+bool byteDigitato(unsigned char &byte, int attesa) {
     std::free(riserva);
-    const int byte = ospiteByte(attesa);
+    const int letto = ospiteByte(attesa);
     riserva = std::malloc(riservaAttesa);
-    return byte;
-}
-
-// Reads one whole key into `tasto`, waiting for its first byte as long as it
-// takes: the number of bytes it sent.
-std::size_t leggiTastoIntero(unsigned char (&tasto)[lunghezzaTasto]) {
-    std::size_t n = 0;
-    int attesa = attesaSenzaFine;
-    while (n < lunghezzaTasto && !tastoCompleto(tasto, n)) {
-        const int byte = byteDigitato(attesa);
-        if (byte == scaduto) {
-            break;
-        }
-        tasto[n++] = static_cast<unsigned char>(byte);
-        attesa = attesaSeguito;
+    if (letto == scaduto) {
+        return false;
     }
-    return n;
+    byte = static_cast<unsigned char>(letto);
+    return true;
 }
 
 // The line typed and sent, not yet handed to the program.
@@ -111,7 +97,7 @@ bool componiRiga() {
     std::string riga;
     for (;;) {
         unsigned char tasto[lunghezzaTasto];
-        const std::size_t n = leggiTastoIntero(tasto);
+        const std::size_t n = leggiTasto(tasto, byteDigitato);
         std::string eco;
         const Effetto effetto = modificaRiga(riga, {reinterpret_cast<const char *>(tasto), n}, eco);
         ospiteScrivi(1, eco.data(), static_cast<int>(eco.size()));
@@ -158,7 +144,7 @@ Trasferimento leggiIngresso(char *dati, std::size_t n) {
 
 void attendiTasto() {
     unsigned char tasto[lunghezzaTasto];
-    leggiTastoIntero(tasto);
+    leggiTasto(tasto, byteDigitato);
 }
 
 #else

@@ -137,3 +137,23 @@ constexpr std::size_t lunghezzaTasto = 32;
 // or any other single byte. Once it is true, the next byte belongs to the
 // next key.
 bool tastoCompleto(const unsigned char *tasto, std::size_t n);
+
+// Milliseconds to wait for each further byte of a key that sends several;
+// the first byte is waited for as long as it takes (attesaSenzaFine).
+constexpr int attesaSeguitoTasto = 100;
+constexpr int attesaSenzaFine = -1;
+
+// Reads one whole key into `tasto`, a byte at a time, so that no byte of the
+// next key is taken: `leggiByte(byte, attesa)` reads one byte, waiting at
+// most `attesa` milliseconds, and is false when none came. Returns the
+// number of bytes the key sent.
+template <class LeggiByte>
+std::size_t leggiTasto(unsigned char (&tasto)[lunghezzaTasto], LeggiByte leggiByte) {
+    std::size_t n = 0;
+    int attesa = attesaSenzaFine;
+    while (n < lunghezzaTasto && !tastoCompleto(tasto, n) && leggiByte(tasto[n], attesa)) {
+        ++n;
+        attesa = attesaSeguitoTasto;
+    }
+    return n;
+}

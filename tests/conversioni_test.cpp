@@ -199,13 +199,19 @@ class TastoCompleto : public ::testing::TestWithParam<CasoTasto> {};
 
 TEST_P(TastoCompleto, EndsAtTheLastByteOfTheFirstKey) {
     const CasoTasto &caso = GetParam();
-    const auto *byte = reinterpret_cast<const unsigned char *>(caso.byte.data());
-    std::size_t n = 0;
-    // Byte by byte, as the pause reads them.
-    while (n < caso.byte.size() && !tastoCompleto(byte, n)) {
-        ++n;
-    }
+    std::size_t dati = 0;
+    // Byte by byte, as the pause reads them; none comes once all are given.
+    const auto leggiByte = [&](unsigned char &byte, int) {
+        if (dati == caso.byte.size()) {
+            return false;
+        }
+        byte = static_cast<unsigned char>(caso.byte[dati++]);
+        return true;
+    };
+    unsigned char tasto[lunghezzaTasto];
+    const std::size_t n = leggiTasto(tasto, leggiByte);
     EXPECT_EQ(n, caso.tasto) << ::testing::PrintToString(caso.byte);
+    EXPECT_EQ(dati, n) << "a byte of the next key was taken";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabella, TastoCompleto,
