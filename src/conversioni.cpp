@@ -61,9 +61,9 @@ bool scomponi(std::string_view parola, Numero &numero) {
     return true;
 }
 
-// The decimal order of magnitude of a number that is not zero, saturated:
-// far past any double's range on either side is enough here.
-long long ordine(const Numero &numero) {
+// The exponent written in `numero`, 0 when there is none, saturated: far
+// past any double's range on either side is enough here.
+long long esponenteScritto(const Numero &numero) {
     long long esponente = 0;
     std::size_t k = 0;
     bool negativo = false;
@@ -74,9 +74,13 @@ long long ordine(const Numero &numero) {
     for (; k < numero.esponente.size(); ++k) {
         esponente = std::min(esponente * 10 + (numero.esponente[k] - '0'), 100000LL);
     }
-    if (negativo) {
-        esponente = -esponente;
-    }
+    return negativo ? -esponente : esponente;
+}
+
+// The decimal order of magnitude of a number that is not zero, saturated as
+// its exponent is.
+long long ordine(const Numero &numero) {
+    const long long esponente = esponenteScritto(numero);
     const std::size_t primaCifra = numero.intera.find_first_not_of('0');
     if (primaCifra != std::string_view::npos) {
         return esponente + static_cast<long long>(numero.intera.size() - primaCifra);
@@ -158,16 +162,8 @@ bool leggiSemplice(const Numero &numero, double &valore) {
         return false;
     }
     // Each digit of the fraction is a power of ten less.
-    long long esponente = -static_cast<long long>(numero.frazione.size());
-    if (!numero.esponente.empty()) {
-        char *fine = nullptr;
-        const std::string scritto(numero.esponente);
-        const long long letto = std::strtoll(scritto.c_str(), &fine, 10);
-        if (letto > 2 * esponenteEsatto || letto < -2 * esponenteEsatto) {
-            return false;
-        }
-        esponente += letto;
-    }
+    const long long esponente =
+        esponenteScritto(numero) - static_cast<long long>(numero.frazione.size());
     if (esponente > esponenteEsatto || esponente < -esponenteEsatto) {
         return false;
     }
