@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Benchmark of lista against a straightforward C version of the same dialogue.
 
-Usage: python3 bench/bench.py [--build DIR] [--web DIR] [--runs N] [--smoke]
+Usage: python3 bench/bench.py [--build DIR [--config CFG]] [--web DIR] [--runs N] [--smoke]
 
 Builds the C version with cc, generates the sessions, checks that both
 programs write the same bytes, then times each one with output to /dev/null
@@ -94,13 +94,23 @@ def macchina():
 
 def main():
     opzioni = argparse.ArgumentParser()
-    opzioni.add_argument("--build", default=os.path.join(RADICE, "build"))
+    opzioni.add_argument("--build", default=os.path.join(RADICE, "build"),
+                         help="the build tree, configured with -DLISTA_TESTS=ON")
+    opzioni.add_argument("--config", help="the configuration of a multi-config build tree")
+    opzioni.add_argument("--program", help="the program to measure, in place of the build's")
+    opzioni.add_argument("--peak", help="the peak-memory launcher, in place of the build's")
     opzioni.add_argument("--runs", type=int, default=5)
     opzioni.add_argument("--smoke", action="store_true")
     opzioni.add_argument("--web", help="a web build, whose lista-node.js runs under node")
     argomenti = opzioni.parse_args()
-    lista = [os.path.join(argomenti.build, "lista")]
-    picco_memoria = os.path.join(argomenti.build, "tests", "picco_memoria")
+    configurazione = [argomenti.config] if argomenti.config else []
+    lista = [argomenti.program or os.path.join(argomenti.build, *configurazione, "lista")]
+    picco_memoria = argomenti.peak or os.path.join(argomenti.build, "tests", *configurazione,
+                                                   "picco_memoria")
+    for percorso in (lista[0], picco_memoria):
+        if not os.path.isfile(percorso):
+            sys.exit("%s not found: build with the README's test command first (for a "
+                     "multi-config build, name the configuration with --config)" % percorso)
     programmi = [("lista", lista)]
     if argomenti.web:
         node = shutil.which("node") or sys.exit("--web needs node")

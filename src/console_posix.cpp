@@ -1,6 +1,7 @@
 // The console on POSIX terminals, pipes and files.
 #include "console.h"
 #include "console_sistema.h"
+#include "tasto.h"
 
 #include <cerrno>
 #include <csignal>

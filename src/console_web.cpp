@@ -7,6 +7,7 @@
 #include "console.h"
 #include "console_sistema.h"
 #include "riga.h"
+#include "tasto.h"
 
 #include <algorithm>
 #include <cstdlib>

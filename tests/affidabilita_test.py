@@ -188,6 +188,24 @@ def conta_blocchi(voce, rapporto):
     return tuple(int(g.replace(b",", b"")) for g in trovato.groups())
 
 
+def compilatore(programma):
+    """The compiler that built `programma`, as it signed the binary."""
+    with open(programma, "rb") as file:
+        firme = re.findall(rb"(?:GCC: \([^\0]*|clang version [^\0]*)", file.read())
+    return b"; ".join(sorted(set(firme))).decode(errors="replace") or "unknown"
+
+
+def debug_illeggibile(rapporto):
+    """A clear message when valgrind could not read the program's debugging
+    data (DWARF 5 from clang 14 under valgrind 3.19); None otherwise."""
+    if b"unhandled dwarf2 abbrev form" not in rapporto and b"DWARF" not in rapporto:
+        return None
+    versione = subprocess.run(["valgrind", "--version"], stdout=subprocess.PIPE).stdout
+    return ("%s cannot read the debugging data of %s, built by %s: build it with DWARF 4 "
+            "(-gdwarf-4) or without debugging data\n%s"
+            % (versione.decode().strip(), PROGRAMMA, compilatore(PROGRAMMA), rapporto.decode()))
+
+
 class TestMemcheck(unittest.TestCase):
     def setUp(self):
         if SANITIZZATO or shutil.which("valgrind") is None:
@@ -209,6 +227,9 @@ class TestMemcheck(unittest.TestCase):
         with concurrent.futures.ThreadPoolExecutor(LAVORATORI) as lavoratori:
             for sessione, stato, uscita, rapporto in lavoratori.map(controlla, sessioni.tutte()):
                 with self.subTest(sessione=sessione.nome):
+                    illeggibile = debug_illeggibile(rapporto)
+                    if illeggibile:
+                        self.fail(illeggibile)
                     self.assertEqual(stato, 0, rapporto.decode())
                     self.assertEqual(uscita, sessione.uscita)
                     self.assertIn(b"ERROR SUMMARY: 0 errors", rapporto)

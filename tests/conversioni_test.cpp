@@ -1,5 +1,6 @@
 // Tables of cases for the reads and conversions, run on strings.
 #include "conversioni.h"
+#include "nome_caso.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoIntero{"x\n", Esito::fallito, 0, "x\n"}, CasoIntero{"-\n", Esito::fallito, 0, "\n"},
         CasoIntero{"- 5\n", Esito::fallito, 0, " 5\n"}, CasoIntero{"-", Esito::fallito, 0, ""},
         CasoIntero{".5", Esito::fallito, 0, ".5"}, CasoIntero{"", Esito::fine, 0, ""},
-        CasoIntero{" \n\t\r\n", Esito::fine, 0, ""}));
+        CasoIntero{" \n\t\r\n", Esito::fine, 0, ""}),
+    NomeDalTesto<&CasoIntero::ingresso>{});
 
 // ---- Word read -------------------------------------------------------------------
 
@@ -98,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoParola{"1234567890123456789012345\n", Esito::letto, "1234567890123456789", "012345\n"},
         CasoParola{"1234567890123456789\n", Esito::letto, "1234567890123456789", "\n"},
         CasoParola{"\xc3\xa8\n", Esito::letto, "\xc3\xa8", "\n"},
-        CasoParola{"", Esito::fine, "", ""}, CasoParola{"\n \n", Esito::fine, "", ""}));
+        CasoParola{"", Esito::fine, "", ""}, CasoParola{"\n \n", Esito::fine, "", ""}),
+    NomeDalTesto<&CasoParola::ingresso>{});
 
 TEST(LetturaParola, ANulByteEndsTheWordAsTheValueEntrySeesIt) {
     // The bytes up to the blank are taken; the word is the C string before the NUL.
@@ -167,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
         CasoValore{"abc", false, 0.0}, CasoValore{".", false, 0.0}, CasoValore{"-", false, 0.0},
         CasoValore{"+.e1", false, 0.0}, CasoValore{"e5", false, 0.0}, CasoValore{"inf", false, 0.0},
         CasoValore{"nan", false, 0.0}, CasoValore{"0x1A", false, 0.0}, CasoValore{"", false, 0.0},
-        CasoValore{"1234567890123456789", true, 1234567890123456789.0}));
+        CasoValore{"1234567890123456789", true, 1234567890123456789.0}),
+    NomeDalTesto<&CasoValore::parola>{});
 
 TEST(ConversioneValore, KeepsTheSignOfZero) {
     EXPECT_TRUE(std::signbit(convertiParola("-0")));
@@ -187,54 +191,6 @@ TEST(ArrotondaFloat, RoundsToNearestAndOverflowsToInfinity) {
     EXPECT_EQ(arrotondaFloat(-1e39), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(arrotondaFloat(infinito), std::numeric_limits<float>::infinity());
 }
-
-// ---- Keys ----------------------------------------------------------------------------
-
-struct CasoTasto {
-    std::string byte;  // what the terminal sent
-    std::size_t tasto; // how many of those bytes the first key has
-};
-
-class TastoCompleto : public ::testing::TestWithParam<CasoTasto> {};
-
-TEST_P(TastoCompleto, EndsAtTheLastByteOfTheFirstKey) {
-    const CasoTasto &caso = GetParam();
-    std::size_t dati = 0;
-    // Byte by byte, as the pause reads them; none comes once all are given.
-    const auto leggiByte = [&](unsigned char &byte, int) {
-        if (dati == caso.byte.size()) {
-            return false;
-        }
-        byte = static_cast<unsigned char>(caso.byte[dati++]);
-        return true;
-    };
-    unsigned char tasto[lunghezzaTasto];
-    const std::size_t n = leggiTasto(tasto, leggiByte);
-    EXPECT_EQ(n, caso.tasto) << ::testing::PrintToString(caso.byte);
-    EXPECT_EQ(dati, n) << "a byte of the next key was taken";
-}
-
-INSTANTIATE_TEST_SUITE_P(Tabella, TastoCompleto,
-                         ::testing::Values(CasoTasto{"k8\n", 1}, CasoTasto{"\n8\n", 1},
-                                           CasoTasto{"\x1b[A8", 3}, CasoTasto{"\x1b[15~k", 5},
-                                           CasoTasto{"\x1b[1;5Cx", 6}, CasoTasto{"\x1bOPx", 3},
-                                           CasoTasto{"\x1bOHk", 3}, CasoTasto{"\x1bxk", 2},
-                                           CasoTasto{"\x1b\x1b[A", 2},
-                                           CasoTasto{"\xc3\xa8"
-                                                     "8",
-                                                     2},
-                                           CasoTasto{"\xe2\x82\xac"
-                                                     "8",
-                                                     3},
-                                           CasoTasto{"\xf0\x9f\x98\x80"
-                                                     "8",
-                                                     4},
-                                           CasoTasto{"\x7f"
-                                                     "8",
-                                                     1},
-                                           // Cut short: the bytes that came are all the key has.
-                                           CasoTasto{"\x1b", 1}, CasoTasto{"\x1b[15", 4},
-                                           CasoTasto{"\xe2\x82", 2}));
 
 // ---- Formatting --------------------------------------------------------------------
 

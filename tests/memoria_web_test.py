@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
-"""The WebAssembly module under node: every recorded session byte for byte,
-and the allocation error under a heap that cannot grow.
+"""The WebAssembly module under node when its heap is full: the allocation
+error, and the program goes on.
 
-Usage: web_test.py NODE MODULE CAPPED_MODULE [unittest options]
-MODULE is lista-node.js; CAPPED_MODULE the same program with a small heap
-that cannot grow."""
+Usage: memoria_web_test.py NODE CAPPED_MODULE [unittest options]
+CAPPED_MODULE is the program of lista-node.js with a small heap that cannot
+grow."""
 
 import os
 import re
@@ -12,11 +12,7 @@ import subprocess
 import sys
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import sessioni  # noqa: E402
-
 NODE = None
-MODULO = None
 MODULO_LIMITATO = None
 
 ERRORE_ALLOCAZIONE = b"\n\tERRORE di allocazione del nodo\n\t"
@@ -31,18 +27,6 @@ def esegui(modulo, ingresso):
     risultato = subprocess.run([NODE, modulo], input=ingresso, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, env=env, timeout=300)
     return risultato.returncode, risultato.stdout, risultato.stderr
-
-
-class TestSessioni(unittest.TestCase):
-    def test_every_recorded_session_writes_exactly_its_output(self):
-        for sessione in sessioni.tutte():
-            with self.subTest(sessione=sessione.nome):
-                stato, uscita, errore = esegui(MODULO, sessione.ingresso)
-                self.assertEqual((stato, errore), (0, b""))
-                self.assertTrue(uscita == sessione.uscita,
-                                "not the recorded output; first difference at byte %d"
-                                % next((i for i, (a, b) in enumerate(zip(uscita, sessione.uscita))
-                                        if a != b), min(len(uscita), len(sessione.uscita))))
 
 
 class TestMemoriaLimitata(unittest.TestCase):
@@ -68,6 +52,5 @@ class TestMemoriaLimitata(unittest.TestCase):
 
 if __name__ == "__main__":
     NODE = sys.argv.pop(1)
-    MODULO = os.path.abspath(sys.argv.pop(1))
     MODULO_LIMITATO = os.path.abspath(sys.argv.pop(1))
     unittest.main(verbosity=2)
