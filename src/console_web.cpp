@@ -1,19 +1,17 @@
 // The console in WebAssembly, in one of two hosts, chosen when it is built:
-// - the web page (LISTA_WEB_PAGINA): a terminal with no line mode of its own,
-//   so lines are edited here and every wait for a key is an await (Asyncify);
-//   the host is in web/pagina.html.in;
+// - the web page (LISTA_WEB_PAGINA): the page draws the dialogue and has a
+//   text field of its own, so it hands over whole lines and single keys;
+//   every wait for one is an await (Asyncify). The host is web/pagina.js.
 // - node: standard input and output, read and written as they come, with
 //   node's blocking calls; the host is web/ospite_node.js.
+// Either way this side only moves bytes: every decision about the dialogue
+// is the program's, as on the other platforms.
 #include "console.h"
 #include "console_sistema.h"
-#include "riga.h"
-#include "tasto.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <emscripten.h>
 #include <new>
-#include <string>
 #include <string_view>
 
 // ---- The host -----------------------------------------------------------------------
@@ -34,16 +32,28 @@ EM_JS(void, ospiteGuasto, (char *testo, int n), {
     HEAPU8[testo + i] = 0;
 });
 
-// True when the screen can be cleared.
-EM_JS(int, ospitePulibile, (), { return Module.listaPulibile() ? 1 : 0; });
-
 #if defined(LISTA_WEB_PAGINA)
 
-// The next byte typed on the page, waiting at most `attesa` milliseconds
-// (for as long as it takes when negative): 0..255, or -1 when the time ran out.
-EM_ASYNC_JS(int, ospiteByte, (int attesa), { return await Module.listaByte(attesa); });
+// Waits for the next line the student sends and copies up to `n` of its
+// bytes into `dati` (the rest comes with the next call): their number, 0 at
+// the end of the input. The memory may have grown while it waited: HEAPU8
+// is taken afresh after the wait.
+EM_ASYNC_JS(int, ospiteRiga, (char *dati, int n), {
+    const byte = await Module.listaRiga(n);
+    HEAPU8.set(byte, dati);
+    return byte.length;
+});
+
+// Waits until the student presses one key, or taps the page.
+EM_ASYNC_JS(void, ospiteTasto, (), { await Module.listaTasto(); });
+
+// Tells the page that the screen is cleared here.
+EM_JS(void, ospitePulisci, (), { Module.listaPulisci(); });
 
 #else
+
+// True when the screen can be cleared.
+EM_JS(int, ospitePulibile, (), { return Module.listaPulibile() ? 1 : 0; });
 
 // Reads up to `n` bytes of standard input into `dati`, waiting until some
 // are there: their number, 0 at the end, -1 on a failure.
@@ -54,8 +64,6 @@ EM_JS(int, ospiteLeggi, (char *dati, int n),
 
 namespace {
 
-constexpr std::string_view sequenzaPulizia = "\x1b[H\x1b[2J\x1b[3J";
-
 char guasto[128];
 
 const char *motivoGuasto() {
@@ -65,52 +73,24 @@ const char *motivoGuasto() {
 
 #if defined(LISTA_WEB_PAGINA)
 
-// ---- The page's keyboard ----------------------------------------------------------
-
-constexpr int scaduto = -1;
-
 // Each await takes a little heap on the JavaScript side. When the list has
 // used up the heap, an await would fail without a word: a reserve is given
 // back for it, and taken again once it is over.
 constexpr std::size_t riservaAttesa = 16 * 1024;
 void *riserva = std::malloc(riservaAttesa);
 
-// Reads the next byte typed into `byte`, waiting at most `attesa`
-// milliseconds, with the reserve free while it waits; false when none came.
-bool byteDigitato(unsigned char &byte, int attesa) {
+// Runs `attesa`, an await, with the reserve free while it waits.
+template <class Attesa>
+auto conRiserva(Attesa attesa) {
     std::free(riserva);
-    const int letto = ospiteByte(attesa);
+    const auto risultato = attesa();
     riserva = std::malloc(riservaAttesa);
-    if (letto == scaduto) {
-        return false;
-    }
-    byte = static_cast<unsigned char>(letto);
-    return true;
+    return risultato;
 }
 
-// The line typed and sent, not yet handed to the program.
-std::string rigaPronta;
-bool ingressoFinito = false;
+#else
 
-// Lets the student type and edit a line, key by key, until it is sent, and
-// puts it in rigaPronta; false when Ctrl-D on an empty line ended the input.
-bool componiRiga() {
-    std::string riga;
-    for (;;) {
-        unsigned char tasto[lunghezzaTasto];
-        const std::size_t n = leggiTasto(tasto, byteDigitato);
-        std::string eco;
-        const Effetto effetto = modificaRiga(riga, {reinterpret_cast<const char *>(tasto), n}, eco);
-        ospiteScrivi(1, eco.data(), static_cast<int>(eco.size()));
-        if (effetto == Effetto::fine) {
-            return false;
-        }
-        if (effetto == Effetto::invia) {
-            rigaPronta = riga;
-            return true;
-        }
-    }
-}
+constexpr std::string_view sequenzaPulizia = "\x1b[H\x1b[2J\x1b[3J";
 
 #endif
 
@@ -133,19 +113,21 @@ bool ingressoDaTerminale() {
 }
 
 Trasferimento leggiIngresso(char *dati, std::size_t n) {
-    if (rigaPronta.empty() && (ingressoFinito || !componiRiga())) {
-        ingressoFinito = true;
-        return {0, nullptr};
-    }
-    const std::size_t parte = std::min(n, rigaPronta.size());
-    rigaPronta.copy(dati, parte);
-    rigaPronta.erase(0, parte);
-    return {parte, nullptr};
+    const int letti = conRiserva([&] { return ospiteRiga(dati, static_cast<int>(n)); });
+    return {static_cast<std::size_t>(letti), nullptr};
 }
 
 void attendiTasto() {
-    unsigned char tasto[lunghezzaTasto];
-    leggiTasto(tasto, byteDigitato);
+    conRiserva([] {
+        ospiteTasto();
+        return 0;
+    });
+}
+
+void pulisciTerminale() {
+    // What was written before the clear is shown before it.
+    svuotaUscita();
+    ospitePulisci();
 }
 
 #else
@@ -165,6 +147,13 @@ Trasferimento leggiIngresso(char *dati, std::size_t n) {
 
 void attendiTasto() {}
 
+void pulisciTerminale() {
+    static const bool pulibile = ospitePulibile() != 0;
+    if (pulibile) {
+        scrivi(sequenzaPulizia);
+    }
+}
+
 #endif
 
 Trasferimento scriviUscita(const char *dati, std::size_t n) {
@@ -176,11 +165,4 @@ Trasferimento scriviUscita(const char *dati, std::size_t n) {
 
 void scriviErrore(std::string_view testo) {
     ospiteScrivi(2, testo.data(), static_cast<int>(testo.size()));
-}
-
-void pulisciTerminale() {
-    static const bool pulibile = ospitePulibile() != 0;
-    if (pulibile) {
-        scrivi(sequenzaPulizia);
-    }
 }

@@ -1,171 +1,636 @@
 // The web page in a real browser: headless Chromium opens lista.html from
-// disk, a session is typed as a person would, waiting for each prompt, and
-// the screen is read back. Saves a screenshot of the printed list beside the
-// page (lista-stampa.png).
+// disk and uses it as a student would, by keyboard, by touch, on screens
+// from a small phone to a desktop, in a frame, and as a screen reader sees
+// it. Saves screenshots of the printed list beside the page
+// (lista-telefono.png, lista-desktop.png).
 //
-// Usage: node pagina_test.js PATH/lista.html
-// Needs playwright-core (NODE_PATH) and Chromium: LISTA_CHROMIUM, or chromium
-// on PATH.
+// Usage: node pagina_test.js PATH/lista.html [NAME...]
+// With names, only the cases whose names hold one of them run.
+// Needs playwright-core and axe-core (NODE_PATH) and Chromium: LISTA_CHROMIUM,
+// or chromium on PATH.
 "use strict";
 
 const assert = require("assert");
+const childProcess = require("child_process");
 const fs = require("fs");
+const os = require("os");
 const path = require("path");
-const {chromium} = require("playwright-core");
+const c = require("./pagina_comune");
 
-const PROMPT = "Inserire scelta (1,2,3,4,5,6,7,8,9 oppure 0) :";
-const PAUSA = "Premere un tasto per continuare . . .";
-const ATTESA = 10000;
+const PAGINA = path.resolve(process.argv[2]);
+const INDIRIZZO = "file://" + PAGINA;
+const FILTRI = process.argv.slice(3);
 
-function trovaChromium() {
-    if (process.env.LISTA_CHROMIUM) {
-        return process.env.LISTA_CHROMIUM;
-    }
-    for (const cartella of (process.env.PATH || "").split(path.delimiter)) {
-        for (const nome of ["chromium", "chromium-browser"]) {
-            const percorso = path.join(cartella, nome);
-            if (fs.existsSync(percorso)) {
-                return percorso;
-            }
+const PROMPT = "\tInserire scelta (1,2,3,4,5,6,7,8,9 oppure 0) :  ";
+const PAUSA = "Premere un tasto per continuare . . . ";
+const CREATA = "La lista e' stata creata con successo......";
+const STAMPATA = "Lista stampata con successo";
+const ETICHETTA = "Risposta al programma";
+const AXE = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
+
+// ---- Cases -----------------------------------------------------------------------------
+
+const casi = [];
+function caso(nome, prova) { casi.push({nome, prova}); }
+
+let browser;
+// A new page on its own context; `opzioni` are Playwright's context options.
+// Page errors and requests to anything but the page itself fail the case.
+async function nuovaPagina(opzioni = {}) {
+    const contesto =
+        await browser.newContext(Object.assign({viewport: {width: 1100, height: 800}}, opzioni));
+    const pagina = await contesto.newPage();
+    pagina.errori = [];
+    pagina.on("pageerror", (e) => pagina.errori.push(String(e)));
+    pagina.on("console", (m) => {
+        if (m.type() === "error") {
+            pagina.errori.push("console: " + m.text());
         }
-    }
-    throw new Error("Chromium not found: install it, or name it in LISTA_CHROMIUM");
+    });
+    pagina.on("request", (r) => {
+        if (!r.url().startsWith("file://") && !r.url().startsWith("blob:")) {
+            pagina.errori.push("request: " + r.url());
+        }
+    });
+    return pagina;
 }
 
-async function main() {
-    const pagina = path.resolve(process.argv[2]);
-    const indirizzo = "file://" + pagina;
-    const browser = await chromium.launch({
-        executablePath: trovaChromium(),
-        headless: true,
-        args: [
-            "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-            "--disable-component-update", "--disable-sync", "--disable-default-apps"
-        ],
-    });
-    const errori = [];
-    const richieste = [];
-    const casi = [];
-    try {
-        const page = await browser.newPage({viewport: {width: 1100, height: 800}});
-        page.on("pageerror", (e) => errori.push(String(e)));
-        page.on("console", (m) => {
-            if (m.type() === "error") {
-                errori.push("console: " + m.text());
+async function chiudi(pagina) {
+    assert.deepStrictEqual(pagina.errori, [], "errors on the page");
+    await pagina.context().close();
+}
+
+// Opens the page, creates the list and inserts `valori` at the Testa end.
+async function conLista(pagina, valori) {
+    await c.apri(pagina, INDIRIZZO);
+    await c.invia(pagina, "1");
+    await c.continua(pagina);
+    for (const valore of valori) {
+        await c.invia(pagina, "3");
+        await c.invia(pagina, String(valore));
+        await c.continua(pagina);
+    }
+}
+
+// Chooses 8 and waits for the pause after the printed list.
+async function stampa(pagina) {
+    await c.invia(pagina, "8");
+    return c.aspetta(pagina, "tasto");
+}
+
+// ---- Sessions ------------------------------------------------------------------------------
+
+// Every recorded session that a student can type (no CR or NUL in it),
+// typed through the page line by line at each prompt, a key at each pause,
+// and Ctrl-D where the input ends: the program writes exactly the recorded
+// output, and the transcript shows exactly what was typed, where it was typed.
+caso("every recorded session typed through the page", async () => {
+    const sessioni = JSON.parse(childProcess.execFileSync(
+        "python3", [path.join(__dirname, "sessioni.py"), "--json"], {maxBuffer: 1 << 26}));
+    const digitabili = sessioni.filter((s) => !/[\r\0]/.test(s.ingresso));
+    assert.ok(digitabili.length >= 20, "too few sessions to type");
+    const pagina = await nuovaPagina();
+    for (const sessione of digitabili) {
+        let s = await c.apri(pagina, INDIRIZZO);
+        let resto = sessione.ingresso;
+        while (s.attesa !== "fine") {
+            if (s.attesa === "tasto") {
+                await pagina.keyboard.press("x");
+            } else if (resto.includes("\n")) {
+                const riga = resto.slice(0, resto.indexOf("\n"));
+                resto = resto.slice(riga.length + 1);
+                // Tabs and spaces as they are: inserted, not pressed.
+                await pagina.keyboard.insertText(riga);
+                await pagina.keyboard.press("Enter");
+            } else {
+                await pagina.keyboard.insertText(resto);
+                resto = "";
+                await pagina.keyboard.press("Control+D");
             }
-        });
-        page.on("request", (r) => richieste.push(r.url()));
-
-        const schermo = () => page.evaluate(() => window.lista.schermo());
-        // Waits until the screen shows `testo` `volte` times; returns the screen.
-        async function aspetta(testo, volte = 1) {
-            await page.waitForFunction(([t, v]) => window.lista &&
-                                                   window.lista.schermo().split(t).length - 1 >= v,
-                                       [testo, volte], {timeout: ATTESA});
-            return schermo();
+            s = await c.prossimaAttesa(pagina, s.attese);
         }
-        // Waits for the menu drawn afresh on a cleared screen.
-        async function aspettaMenu() {
-            await page.waitForFunction((p) => {
-                const s = window.lista.schermo();
-                return s.includes(p) && !s.includes("Premere");
-            }, PROMPT, {timeout: ATTESA});
-        }
-        async function scegli(testo) {
-            await page.keyboard.type(testo);
-            await page.keyboard.press("Enter");
-        }
-        async function caso(nome, prova) {
-            await prova();
-            casi.push(nome);
-        }
+        const scritto = await c.scritto(pagina);
+        assert.ok(scritto === sessione.uscita,
+                  sessione.nome + ": not the recorded output; first difference at " +
+                      [...scritto].findIndex((x, i) => x !== sessione.uscita[i]));
+        assert.strictEqual(await c.digitato(pagina), sessione.ingresso, sessione.nome);
+        assert.strictEqual(await pagina.evaluate(() => window.lista.stato), 0, sessione.nome);
+    }
+    await chiudi(pagina);
+});
 
-        const inizio = Date.now();
-        await page.goto(indirizzo);
-        await aspetta(PROMPT);
-        const caricata = Date.now() - inizio;
+// ---- Layout --------------------------------------------------------------------------------
 
-        await caso("the menu on a cleared screen", async () => {
-            const s = await schermo();
-            assert.match(s, /^\s*\*{44}\s*\n\s*\*   STRUTTURA DATI LISTA LINKATA SEMPLICE  \*/);
-            assert.ok(s.includes("* 0 =======> USCITA"));
-        });
-        await caso("creating, and the pause waits for one key", async () => {
-            await scegli("1");
-            await aspetta("La lista e' stata creata con successo......");
-            await aspetta(PAUSA);
-            await page.waitForTimeout(400);
-            assert.ok((await schermo()).includes(PAUSA), "the pause did not wait");
-            await page.keyboard.press("x");
-            await aspettaMenu();
-        });
-        await caso("inserting and printing", async () => {
-            await scegli("2");
-            await aspetta("Valore da inserire in fondo alla lista:");
-            await scegli("7.5");
-            await aspetta("Valore inserito in fondo alla lista con successo");
-            await page.keyboard.press("Enter");
-            await aspettaMenu();
-            await scegli("8");
-            const s = await aspetta("Lista stampata con successo");
-            assert.ok(s.includes("Fondo    7.50   Testa"), s);
-            await aspetta(PAUSA);
-            await page.screenshot({path: path.join(path.dirname(pagina), "lista-stampa.png")});
-        });
-        await caso("an arrow key ends a pause whole", async () => {
-            await page.keyboard.press("ArrowUp");
-            await aspettaMenu();
-            await scegli("8");
-            const s = await aspetta("Lista stampata con successo");
-            assert.ok(!s.includes("ERRORE"), s);
-            await aspetta(PAUSA);
-            await page.waitForTimeout(300);
-            assert.ok((await schermo()).includes(PAUSA), "the next pause did not wait");
-            await page.keyboard.press("F1");
-            await aspettaMenu();
-        });
-        await caso("Backspace erases what was typed", async () => {
-            await page.keyboard.type("9");
-            await page.keyboard.press("Backspace");
-            await scegli("8");
-            const s = await aspetta("Lista stampata con successo");
-            assert.ok(!s.includes("deallocata"), s);
-            await aspetta(PAUSA);
-        });
-        await caso("keys typed ahead of a pause reach the next read", async () => {
-            await page.keyboard.type("k8");
-            await page.keyboard.press("Enter");
-            await aspetta("Lista stampata con successo");
-            const s = await aspetta(PAUSA);
-            assert.ok(!s.includes("ERRORE"), s);
-            await page.keyboard.press("x");
-            await aspettaMenu();
-        });
-        await caso("Ctrl-D ends the input, and the program ends", async () => {
-            await page.keyboard.press("Control+D");
-            await aspetta("ATTENZIONE: uscita forzata!!");
-            await aspetta(PAUSA);
-            await page.keyboard.press("q");
-            await page.waitForFunction(() => window.lista.stato !== null, null, {timeout: ATTESA});
-            assert.strictEqual(await page.evaluate(() => window.lista.stato), 0);
-            assert.ok(await page.isVisible("text=Il programma è terminato."));
-        });
-        await caso("starting again", async () => {
-            await page.click("text=Ricomincia");
-            await aspetta(PROMPT);
-            await scegli("1");
-            await aspetta("La lista e' stata creata con successo......");
-        });
+// The screens students have. `zoom` is the browser's zoom: the CSS viewport
+// is the screen divided by it.
+const SCHERMI = [
+    {nome: "phone 360x640", larghezza: 360, altezza: 640, tocco: true},
+    {nome: "small phone 320x568", larghezza: 320, altezza: 568, tocco: true},
+    {nome: "tablet 768x1024", larghezza: 768, altezza: 1024, tocco: true},
+    {nome: "netbook 1024x600", larghezza: 1024, altezza: 600},
+    {nome: "laptop 1366x768 at 200%", larghezza: 1366, altezza: 768, zoom: 2},
+    {nome: "laptop 1280x720 at 400%", larghezza: 1280, altezza: 720, zoom: 4},
+    {nome: "desktop 1920x1080", larghezza: 1920, altezza: 1080},
+];
 
-        assert.deepStrictEqual(errori, [], "errors on the page");
-        assert.deepStrictEqual([...new Set(richieste)], [indirizzo], "requests besides the page");
-        console.log("page: %d bytes, loaded to the first menu in %d ms", fs.statSync(pagina).size,
-                    caricata);
-        for (const nome of casi) {
-            console.log("ok: " + nome);
+function opzioniSchermo(schermo) {
+    const zoom = schermo.zoom || 1;
+    return {
+        viewport: {
+            width: Math.round(schermo.larghezza / zoom),
+            height: Math.round(schermo.altezza / zoom)
+        },
+        deviceScaleFactor: zoom * (schermo.tocco ? 2 : 1),
+        isMobile: Boolean(schermo.tocco),
+        hasTouch: Boolean(schermo.tocco),
+    };
+}
+
+// How the newest screen lies in `documento` (a page or a frame): sideways
+// scrolling, the font, and for each line of the menu box how many rows it
+// takes and where its right border is; for the printed list, how many rows
+// each value takes; where the newest line is against the bar.
+function misura() {
+    const radice = document.documentElement;
+    const trascrizione = document.getElementById("trascrizione");
+    const schermi = trascrizione.querySelectorAll(".schermo");
+    const righe = [];
+    const righeDelTesto = (nodo) => {
+        const testo = nodo.textContent;
+        let inizio = 0;
+        for (const riga of testo.split("\n")) {
+            righe.push({nodo, inizio, riga});
+            inizio += riga.length + 1;
+        }
+    };
+    for (const schermo of Array.from(schermi).slice(-2)) {
+        for (const pezzo of schermo.childNodes) {
+            righeDelTesto(pezzo.firstChild);
+        }
+    }
+    const rettangoli = (nodo, da, a) => {
+        const intervallo = document.createRange();
+        intervallo.setStart(nodo, da);
+        intervallo.setEnd(nodo, a);
+        return Array.from(intervallo.getClientRects()).filter((r) => r.width > 0);
+    };
+    const file = (rr) => new Set(rr.map((r) => Math.round(r.top))).size;
+    const menu =
+        righe.filter(({riga}) => /^\t\*.*\*$/.test(riga)).slice(-16).map(({nodo, inizio, riga}) => {
+            const rr = rettangoli(nodo, inizio, inizio + riga.length);
+            const ultimo = rettangoli(nodo, inizio + riga.length - 1, inizio + riga.length)[0];
+            return {file: file(rr), destra: Math.round(ultimo.right * 10) / 10};
+        });
+    const valori = [];
+    for (const {nodo, inizio, riga} of righe) {
+        if (riga.startsWith("Fondo  ")) {
+            for (const trovato of riga.matchAll(/-?[\d.]+|inf/g)) {
+                valori.push(file(rettangoli(nodo, inizio + trovato.index,
+                                            inizio + trovato.index + trovato[0].length)));
+            }
+        }
+    }
+    const ultimaRiga = righe.filter(({riga}) => riga.trim() !== "").pop();
+    const ultima =
+        rettangoli(ultimaRiga.nodo, ultimaRiga.inizio, ultimaRiga.inizio + ultimaRiga.riga.length)
+            .pop();
+    const barra = document.getElementById("barra").getBoundingClientRect();
+    const campo = document.getElementById("riga").getBoundingClientRect();
+    return {
+        largo: radice.scrollWidth - radice.clientWidth,
+        larghezza: radice.clientWidth,
+        carattere: parseFloat(getComputedStyle(trascrizione).fontSize),
+        menu,
+        valori,
+        ultima: {testo: ultimaRiga.riga, alto: ultima.top, basso: ultima.bottom},
+        barra: {alto: barra.top, basso: barra.bottom},
+        campo: {alto: campo.top, basso: campo.bottom},
+        altezza: window.innerHeight,
+    };
+}
+
+// Checks what misura found: no sideways scroll; from 360 px up the menu box
+// whole, each line on one row, its right border straight, at 10 px or more;
+// every value on one row; the newest line and the field in view.
+function controllaMisura(nome, m, attesa) {
+    assert.ok(m.largo <= 0, nome + ": the page scrolls sideways by " + m.largo + " px");
+    assert.strictEqual(m.menu.length, 16, nome + ": the menu box is not all there");
+    if (m.larghezza >= 360) {
+        assert.ok(m.carattere >= 10, nome + ": font of " + m.carattere + " px");
+        for (const riga of m.menu) {
+            assert.strictEqual(riga.file, 1, nome + ": a line of the menu box wraps");
+        }
+        const destre = new Set(m.menu.map((r) => r.destra));
+        assert.strictEqual(destre.size, 1,
+                           nome + ": the right border is not straight: " + [...destre]);
+    }
+    for (const file of m.valori) {
+        assert.strictEqual(file, 1, nome + ": a value breaks across two lines");
+    }
+    assert.ok(m.ultima.testo.includes(attesa), nome + ": newest line " + m.ultima.testo);
+    assert.ok(m.ultima.alto >= 0 && m.ultima.basso <= m.barra.alto + 1,
+              nome + ": the newest line is out of view: " + JSON.stringify(m));
+    assert.ok(m.campo.alto >= 0 && m.campo.basso <= m.altezza + 1,
+              nome + ": the field is out of view: " + JSON.stringify(m));
+}
+
+// Seventy values: the printed list wraps on every screen but the widest.
+const SETTANTA = Array.from({length: 70}, (_, i) => (i % 2 ? -1 : 1) * (i + 0.5));
+
+caso("every screen: no sideways scroll, the menu box whole, the newest line in view", async () => {
+    for (const schermo of SCHERMI) {
+        const pagina = await nuovaPagina(opzioniSchermo(schermo));
+        await conLista(pagina, SETTANTA.slice(0, 3));
+        controllaMisura(schermo.nome + ", menu", await pagina.evaluate(misura), PROMPT.trim());
+        await pagina.evaluate((valori) => {
+            // The other 67 values pasted at once: each line a command, a
+            // value or the key for the pause.
+            const righe = valori.flatMap((v) => ["3", String(v), "x"]).join("\n") + "\n";
+            const dati = new DataTransfer();
+            dati.setData("text/plain", righe);
+            document.getElementById("riga").dispatchEvent(new ClipboardEvent(
+                "paste", {clipboardData: dati, bubbles: true, cancelable: true}));
+        }, SETTANTA.slice(3));
+        await pagina.waitForFunction((n) => document.getElementById("trascrizione")
+                                                    .textContent.split("Valore inserito in testa")
+                                                    .length -
+                                                1 ===
+                                            n,
+                                     SETTANTA.length, {timeout: c.ATTESA});
+        await stampa(pagina);
+        controllaMisura(schermo.nome + ", printed list", await pagina.evaluate(misura),
+                        PAUSA.trim());
+        if (schermo.nome === "phone 360x640" || schermo.nome === "desktop 1920x1080") {
+            const nome = schermo.tocco ? "lista-telefono.png" : "lista-desktop.png";
+            await pagina.screenshot({path: path.join(path.dirname(PAGINA), nome)});
+        }
+        await chiudi(pagina);
+    }
+});
+
+caso("in an 800x500 frame on a course page", async () => {
+    const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-cornice-"));
+    const corso = path.join(cartella, "corso.html");
+    fs.writeFileSync(corso, "<!doctype html><html lang=\"it\"><title>Corso</title>" +
+                                "<h1>Lezione sulle liste</h1><iframe src=\"" + INDIRIZZO +
+                                "\" width=\"800\" height=\"500\" title=\"lista\"></iframe>");
+    const pagina = await nuovaPagina({viewport: {width: 1200, height: 900}});
+    await pagina.goto("file://" + corso);
+    const cornice = pagina.frames().find((f) => f.url() === INDIRIZZO);
+    await c.aspetta(cornice, "riga");
+    await c.invia(cornice, "1");
+    await c.continua(cornice);
+    for (const v of SETTANTA.slice(0, 30)) {
+        await c.invia(cornice, "2");
+        await c.invia(cornice, String(v));
+        await c.continua(cornice);
+    }
+    controllaMisura("frame, menu", await cornice.evaluate(misura), PROMPT.trim());
+    await stampa(cornice);
+    controllaMisura("frame, printed list", await cornice.evaluate(misura), PAUSA.trim());
+    // The course page itself has not moved.
+    assert.strictEqual(await pagina.evaluate(() => window.scrollY), 0);
+    await chiudi(pagina);
+    fs.rmSync(cartella, {recursive: true});
+});
+
+// ---- Readers -------------------------------------------------------------------------------
+
+// The accessibility tree, as a screen reader gets it.
+async function alberoAccessibile(pagina) {
+    const sessione = await pagina.context().newCDPSession(pagina);
+    const {nodes} = await sessione.send("Accessibility.getFullAXTree");
+    await sessione.detach();
+    const perId = new Map(nodes.map((n) => [n.nodeId, n]));
+    const testoSotto = (nodo) => {
+        let testo = nodo.role.value === "StaticText" ? nodo.name.value : "";
+        for (const figlio of nodo.childIds || []) {
+            if (perId.has(figlio)) {
+                testo += testoSotto(perId.get(figlio));
+            }
+        }
+        return testo;
+    };
+    const proprieta = (nodo, nome) =>
+        ((nodo.properties || []).find((p) => p.name === nome) || {value: {}}).value.value;
+    return {nodes, testoSotto, proprieta};
+}
+
+caso("a screen reader gets the menu, the results, an Italian field and a live log", async () => {
+    const pagina = await nuovaPagina();
+    await c.apri(pagina, INDIRIZZO);
+    let albero = await alberoAccessibile(pagina);
+    const registro = () => albero.nodes.filter((n) => n.role.value === "log");
+    assert.strictEqual(registro().length, 1, "one log");
+    assert.strictEqual(albero.proprieta(registro()[0], "live"), "polite");
+    let testo = albero.testoSotto(registro()[0]);
+    assert.ok(testo.includes("STRUTTURA DATI LISTA LINKATA SEMPLICE"), testo);
+    assert.ok(testo.includes("9 DEALLOCA LA LISTA") && testo.includes("Inserire scelta"), testo);
+    const campo = albero.nodes.filter((n) => n.role.value === "textbox");
+    assert.strictEqual(campo.length, 1);
+    assert.strictEqual(campo[0].name.value, ETICHETTA);
+    assert.ok(albero.proprieta(campo[0], "focused"), "the field has the keys");
+
+    // Each result and each pause is added once to the log, and nothing
+    // already in it changes.
+    await pagina.evaluate(() => {
+        window.mutazioni = {aggiunte: [], altre: 0};
+        new MutationObserver((elenco) => {
+            for (const m of elenco) {
+                if (m.type === "childList" && m.removedNodes.length === 0) {
+                    m.addedNodes.forEach((n) => window.mutazioni.aggiunte.push(n.textContent));
+                } else {
+                    window.mutazioni.altre += 1;
+                }
+            }
+        })
+            .observe(document.getElementById("trascrizione"),
+                     {childList: true, subtree: true, characterData: true});
+    });
+    await c.invia(pagina, "1");
+    albero = await alberoAccessibile(pagina);
+    testo = albero.testoSotto(registro()[0]);
+    assert.ok(testo.includes(CREATA) && testo.endsWith(PAUSA), testo.slice(-200));
+    await c.continua(pagina);
+    await c.invia(pagina, "2");
+    await c.invia(pagina, "7.5");
+    await c.continua(pagina);
+    await stampa(pagina);
+    albero = await alberoAccessibile(pagina);
+    assert.ok(albero.testoSotto(registro()[0]).includes("Fondo    7.50   Testa"));
+    const {aggiunte, altre} = await pagina.evaluate(() => window.mutazioni);
+    assert.strictEqual(altre, 0, "text already in the log was changed or taken away");
+    for (const risultato
+             of [CREATA, "Valore inserito in fondo alla lista con successo", STAMPATA]) {
+        assert.strictEqual(aggiunte.filter((t) => t.includes(risultato)).length, 1, risultato);
+    }
+    assert.strictEqual(aggiunte.filter((t) => t.includes(PAUSA)).length, 3);
+    await chiudi(pagina);
+});
+
+// axe-core's WCAG 2.0 and 2.1 A and AA rules, at each state of the page.
+async function controllaAudit(pagina, quando) {
+    await pagina.evaluate(AXE);
+    const esito = await pagina.evaluate(() => window.axe.run(document, {
+        runOnly: {type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]},
+    }));
+    const violazioni =
+        esito.violations.map((v) => v.id + ": " + v.nodes.map((n) => n.target).join(" "));
+    assert.deepStrictEqual(violazioni, [], quando);
+}
+
+caso("the audit finds nothing: at the menu, at a pause, at the end, on a phone", async () => {
+    for (const opzioni of [{}, opzioniSchermo(SCHERMI[0])]) {
+        // The audit's script is put in past the page's content policy.
+        const pagina = await nuovaPagina(Object.assign({bypassCSP: true}, opzioni));
+        await conLista(pagina, [1.5, -3]);
+        await controllaAudit(pagina, "at the menu");
+        await stampa(pagina);
+        await controllaAudit(pagina, "at a pause");
+        await c.continua(pagina);
+        await c.invia(pagina, "0");
+        await c.continua(pagina);
+        await controllaAudit(pagina, "at the end");
+        await chiudi(pagina);
+    }
+});
+
+caso("by keyboard alone: Tab leaves the field and comes back, what was typed stays", async () => {
+    const pagina = await nuovaPagina();
+    await c.apri(pagina, INDIRIZZO);
+    await pagina.keyboard.type("1");
+    const fuoco = () =>
+        pagina.evaluate(() => document.activeElement.id || document.activeElement.textContent);
+    await pagina.keyboard.press("Tab");
+    assert.strictEqual(await fuoco(), "Invia");
+    await pagina.keyboard.press("Shift+Tab");
+    await pagina.keyboard.press("Shift+Tab");
+    assert.strictEqual(await fuoco(), "salva");
+    await pagina.keyboard.press("Tab");
+    assert.strictEqual(await fuoco(), "riga");
+    assert.strictEqual(await pagina.inputValue("#riga"), "1");
+    await pagina.keyboard.press("Enter");
+    await c.aspetta(pagina, "tasto");
+    assert.ok((await c.trascrizione(pagina)).includes(CREATA));
+    await chiudi(pagina);
+});
+
+// ---- Typing --------------------------------------------------------------------------------
+
+caso("a long line typed and erased leaves nothing; Esc never eats the next key", async () => {
+    const pagina = await nuovaPagina();
+    await conLista(pagina, [7.5]);
+    const lunga = "0123456789".repeat(12);
+    await pagina.keyboard.type(lunga);
+    for (let i = 0; i < lunga.length; ++i) {
+        await pagina.keyboard.press("Backspace");
+    }
+    await pagina.keyboard.press("Escape");
+    await stampa(pagina);
+    const testo = await c.trascrizione(pagina);
+    assert.ok(!testo.includes("0123456789"), "a trace of the erased line");
+    assert.ok(testo.includes("Fondo    7.50   Testa") && testo.includes(STAMPATA));
+    assert.ok((await c.digitato(pagina)).endsWith("\n8\n"));
+    await chiudi(pagina);
+});
+
+caso("the pause: any key ends it, the page's and the browser's keys do not", async () => {
+    const pagina = await nuovaPagina();
+    await conLista(pagina, []);
+    await stampa(pagina);
+    assert.ok(await pagina.isVisible("#suggerimento"), "no visible hint at the pause");
+    const {attese} = await c.stato(pagina);
+    for (const tasto of ["Tab", "Shift+Tab", "Shift", "Control", "Alt", "Control+C", "Control+A",
+                         "Alt+F", "Meta"]) {
+        await pagina.keyboard.press(tasto);
+    }
+    await pagina.focus("#riga");
+    await pagina.waitForTimeout(200);
+    assert.deepStrictEqual(await c.stato(pagina), {attesa: "tasto", attese}, "a page key ended it");
+    // An arrow ends it whole, and so do a function key, Esc and a letter.
+    for (const tasto of ["ArrowUp", "F2", "Escape", "k"]) {
+        await c.continua(pagina, tasto);
+        await c.invia(pagina, "6");
+    }
+    // What a phone keyboard types arrives with no key of its own: it ends
+    // the pause all the same, and is not left in the field.
+    await pagina.keyboard.insertText("è");
+    await c.aspetta(pagina, "riga", attese);
+    assert.strictEqual(await pagina.inputValue("#riga"), "");
+    await c.invia(pagina, "6");
+    assert.ok(!(await c.trascrizione(pagina)).includes("ERRORE"), "a key was taken for input");
+    assert.strictEqual(await c.digitato(pagina), "1\n8\n6\n6\n6\n6\n6\n");
+    await chiudi(pagina);
+});
+
+caso("touch: a tap on the prompt opens typing, a tap ends a pause", async () => {
+    const pagina = await nuovaPagina(opzioniSchermo(SCHERMI[0]));
+    await c.apri(pagina, INDIRIZZO);
+    await pagina.evaluate(() => document.activeElement.blur());
+    await pagina.tap("#trascrizione .schermo:last-child .uscita:last-child");
+    assert.strictEqual(await pagina.evaluate(() => document.activeElement.id), "riga");
+    await pagina.keyboard.type("1");
+    await pagina.tap("button[type=submit]");
+    const {attese} = await c.aspetta(pagina, "tasto");
+    await pagina.tap("#trascrizione");
+    await c.aspetta(pagina, "riga", attese);
+    assert.strictEqual(await pagina.evaluate(() => document.activeElement.id), "riga");
+    await chiudi(pagina);
+});
+
+// ---- Clipboard ------------------------------------------------------------------------------
+
+async function copiaNegliAppunti(pagina, testo) {
+    await pagina.evaluate((t) => navigator.clipboard.writeText(t), testo);
+}
+
+caso("paste from the clipboard: at the menu, and during a pause, typed ahead line by line",
+     async () => {
+         const pagina = await nuovaPagina();
+         await pagina.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+         await c.apri(pagina, INDIRIZZO);
+         // At the menu: create, the key for the pause, insert 2.5 (CR LF line ends).
+         await copiaNegliAppunti(pagina, "1\r\nx\r\n2\r\n2.5\r\n");
+         await pagina.keyboard.press("Control+V");
+         await c.aspetta(pagina, "tasto");
+         assert.ok((await c.trascrizione(pagina))
+                       .includes("Valore inserito in fondo alla lista con successo"));
+         // During the pause: its first character ends it, the rest reaches the menu.
+         await copiaNegliAppunti(pagina, "k8\n");
+         const {attese} = await c.stato(pagina);
+         await pagina.keyboard.press("Control+V");
+         await c.aspetta(pagina, "tasto", attese);
+         const testo = await c.trascrizione(pagina);
+         assert.ok(testo.includes("Fondo    2.50   Testa"), testo.slice(-300));
+         // The x was the key for the pause: only the rest of its line was read.
+         assert.strictEqual(await c.digitato(pagina), "1\n\n2\n2.5\n8\n");
+         // A part of a line stays in the field, to be edited.
+         await c.continua(pagina);
+         await copiaNegliAppunti(pagina, "9");
+         await pagina.keyboard.press("Control+V");
+         assert.strictEqual(await pagina.inputValue("#riga"), "9");
+         await chiudi(pagina);
+     });
+
+caso("copy a selection as it shows, without ending the pause", async () => {
+    const pagina = await nuovaPagina();
+    await pagina.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+    await conLista(pagina, [7.5]);
+    const {attese} = await stampa(pagina);
+    // A mouse drag from the F of Fondo to the a of Testa.
+    const {da, a} = await pagina.evaluate(() => {
+        const nodi = document.querySelectorAll("#trascrizione .uscita");
+        const nodo = nodi[nodi.length - 1].firstChild;
+        const inizio = nodo.textContent.lastIndexOf("Fondo");
+        const fine = nodo.textContent.indexOf("Testa", inizio) + "Testa".length;
+        const punto = (i) => {
+            const r = document.createRange();
+            r.setStart(nodo, i);
+            r.setEnd(nodo, i + 1);
+            return r.getBoundingClientRect();
+        };
+        const p = punto(inizio), u = punto(fine - 1);
+        return {
+            da: {x: p.left + 1, y: p.top + p.height / 2},
+            a: {x: u.right - 1, y: u.top + u.height / 2}
+        };
+    });
+    await pagina.mouse.move(da.x, da.y);
+    await pagina.mouse.down();
+    await pagina.mouse.move(a.x, a.y, {steps: 8});
+    await pagina.mouse.up();
+    assert.strictEqual(await pagina.evaluate(() => String(window.getSelection())),
+                       "Fondo    7.50   Testa");
+    await pagina.keyboard.press("Control+C");
+    assert.strictEqual(await pagina.evaluate(() => navigator.clipboard.readText()),
+                       "Fondo    7.50   Testa");
+    assert.deepStrictEqual(await c.stato(pagina), {attesa: "tasto", attese},
+                           "selecting or copying ended the pause");
+    await chiudi(pagina);
+});
+
+// ---- Keeping, ending, starting again ------------------------------------------------------
+
+caso("save the session, end the program, start it again", async () => {
+    const pagina = await nuovaPagina({acceptDownloads: true});
+    await conLista(pagina, [7.5]);
+    await stampa(pagina);
+    const [scaricato] =
+        await Promise.all([pagina.waitForEvent("download"), pagina.click("#salva")]);
+    assert.strictEqual(scaricato.suggestedFilename(), "lista-sessione.txt");
+    const salvato = fs.readFileSync(await scaricato.path(), "utf8");
+    assert.strictEqual(salvato, await c.trascrizione(pagina));
+    assert.ok(salvato.includes("Inserire scelta (1,2,3,4,5,6,7,8,9 oppure 0) :  8\n"));
+    assert.ok(!salvato.includes("\x1b"), "an escape sequence in the saved session");
+
+    await c.continua(pagina);
+    await c.invia(pagina, "0");
+    await c.continua(pagina);
+    await c.aspetta(pagina, "fine");
+    assert.strictEqual(await pagina.evaluate(() => window.lista.stato), 0);
+    assert.ok(await pagina.isVisible("text=Il programma è terminato."));
+    assert.strictEqual(await pagina.evaluate(() => document.activeElement.id), "ricomincia");
+    const prima = await c.trascrizione(pagina);
+    await pagina.keyboard.press("Enter");
+    await c.aspetta(pagina, "riga");
+    await c.invia(pagina, "8");
+    const dopo = await c.trascrizione(pagina);
+    assert.ok(dopo.startsWith(prima), "the transcript was not only appended to");
+    assert.ok(dopo.slice(prima.length)
+                  .includes("OPERAZIONE IMPOSSIBILE: La lista non e' stata ancora creata"),
+              "the program did not start afresh");
+    await chiudi(pagina);
+});
+
+caso("a content policy that forbids WebAssembly: the page says so in Italian", async () => {
+    const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-politica-"));
+    const copia = path.join(cartella, "lista.html");
+    fs.writeFileSync(
+        copia,
+        fs.readFileSync(PAGINA, "utf8")
+            .replace(
+                "<head>",
+                "<head><meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'unsafe-inline'\">"));
+    const pagina = await nuovaPagina();
+    const errori = pagina.errori;
+    await pagina.goto("file://" + copia);
+    await pagina.waitForSelector("#avviso", {state: "visible", timeout: c.ATTESA});
+    const avviso = await pagina.textContent("#avviso");
+    assert.match(avviso, /Il programma non può partire/);
+    assert.match(avviso, /wasm-unsafe-eval/);
+    assert.strictEqual(
+        await pagina.evaluate(() => document.getElementById("trascrizione").textContent), "");
+    // The browser's own report of the refusal is expected here.
+    errori.length = 0;
+    await chiudi(pagina);
+    fs.rmSync(cartella, {recursive: true});
+});
+
+// ---- Running ------------------------------------------------------------------------------
+
+async function main() {
+    browser = await c.avviaBrowser();
+    let falliti = 0;
+    try {
+        for (const {nome, prova} of casi) {
+            if (FILTRI.length > 0 && !FILTRI.some((f) => nome.includes(f))) {
+                continue;
+            }
+            const inizio = Date.now();
+            try {
+                await prova();
+                console.log("ok: %s (%d ms)", nome, Date.now() - inizio);
+            } catch (errore) {
+                ++falliti;
+                console.log("FAILED: %s\n%s", nome, errore && errore.stack || errore);
+            }
         }
     } finally {
         await browser.close();
+    }
+    console.log("page: %d bytes", fs.statSync(PAGINA).size);
+    if (falliti > 0) {
+        process.exit(1);
     }
 }
 

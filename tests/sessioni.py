@@ -4,8 +4,10 @@ A session file has comment lines, a line "--- input" followed by the exact
 input, then a line "--- output" followed by the exact output to the end of the
 file; "--- input, no final line break" drops the input's last line break.
 Run as a program, `sessioni.py DIR` writes each session's input into DIR, one
-file per session (the fuzzer's seeds)."""
+file per session (the fuzzer's seeds); `sessioni.py --json` prints every
+session as JSON, its bytes as Latin-1 text (the page's test reads them)."""
 
+import json
 import os
 import re
 import shlex
@@ -64,7 +66,15 @@ def tutte():
     return [carica(os.path.join(CARTELLA, nome)) for nome in nomi]
 
 
+def in_json():
+    return json.dumps([{"nome": s.nome, "ingresso": s.ingresso.decode("latin-1"),
+                        "uscita": s.uscita.decode("latin-1")} for s in tutte()])
+
+
 if __name__ == "__main__":
+    if sys.argv[1] == "--json":
+        print(in_json())
+        sys.exit(0)
     destinazione = sys.argv[1]
     os.makedirs(destinazione, exist_ok=True)
     for sessione in tutte():

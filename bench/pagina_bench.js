@@ -1,0 +1,166 @@
+// Benchmark of the web page in headless Chromium:
+//  - the size of lista.html (at most 200 KB);
+//  - with the CPU slowed 6 times, when the first menu shows, against a plain
+//    HTML page that holds only the menu's text, both opened from disk and
+//    timed inside the page, in the same run (at most 300 ms later);
+//  - 1,000 lines pasted at once: how long until the program has read them
+//    all (under 5 s), the longest task the browser ran meanwhile, how many
+//    elements the transcript keeps, and that the saved session is whole.
+//
+// Usage: node bench/pagina_bench.js PATH/lista.html [--runs N]
+// Needs playwright-core (NODE_PATH) and Chromium, as the page's tests do.
+"use strict";
+
+const childProcess = require("child_process");
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const c = require("../tests/pagina_comune");
+
+const PAGINA = path.resolve(process.argv[2]);
+const VOLTE = Number((process.argv.join(" ").match(/--runs (\d+)/) || [0, 5])[1]);
+const DIMENSIONE_MASSIMA = 200 * 1000;
+const RALLENTAMENTO = 6;
+const RIGHE_INCOLLATE = 1000;
+
+const mediana = (valori) => {
+    const ordinati = [...valori].sort((a, b) => a - b);
+    return ordinati[Math.floor(ordinati.length / 2)];
+};
+
+// The menu as the program first writes it, from the recorded sessions.
+function testoMenu() {
+    const sessioni = JSON.parse(childProcess.execFileSync(
+        "python3", [path.join(__dirname, "..", "tests", "sessioni.py"), "--json"],
+        {maxBuffer: 1 << 26}));
+    const uscita = sessioni[0].uscita;
+    const prompt = "oppure 0) :  ";
+    return uscita.slice(0, uscita.indexOf(prompt) + prompt.length);
+}
+
+// A page with the menu's text and nothing else, marking the frame that
+// shows it as the page does.
+function paginaSemplice(cartella) {
+    const menu = testoMenu().replace(/&/g, "&amp;").replace(/</g, "&lt;");
+    const file = path.join(cartella, "menu.html");
+    fs.writeFileSync(
+        file, "<!doctype html><html lang=\"it\"><meta charset=\"utf-8\"><title>menu</title>" +
+                  "<pre>" + menu + "</pre><script>requestAnimationFrame(() => " +
+                  "performance.mark(\"lista-primo-testo\"))</script></html>");
+    return "file://" + file;
+}
+
+// Milliseconds from the start of the navigation to the frame that first
+// showed text, with the CPU slowed.
+async function primoTesto(browser, indirizzo) {
+    const contesto = await browser.newContext();
+    const pagina = await contesto.newPage();
+    const cdp = await contesto.newCDPSession(pagina);
+    await cdp.send("Emulation.setCPUThrottlingRate", {rate: RALLENTAMENTO});
+    await pagina.goto(indirizzo);
+    const tempo = await pagina.waitForFunction(() => {
+        const voce = performance.getEntriesByName("lista-primo-testo")[0];
+        return voce && voce.startTime;
+    }, null, {timeout: 60000, polling: 50});
+    const ms = await tempo.jsonValue();
+    await contesto.close();
+    return ms;
+}
+
+async function incolla(browser) {
+    const contesto = await browser.newContext({acceptDownloads: true});
+    const pagina = await contesto.newPage();
+    await c.apri(pagina, "file://" + PAGINA);
+    // Create and the key for its pause, inserts (each a command, a value and
+    // the key for the pause), then print and its key.
+    const inserimenti = (RIGHE_INCOLLATE - 4) / 3;
+    const righe = ["1", "x"];
+    for (let i = 0; i < inserimenti; ++i) {
+        righe.push("2", String(i + 0.5), "x");
+    }
+    righe.push("8", "x");
+    const misura = await pagina.evaluate(async (testo) => {
+        let piuLungo = 0;
+        const osservatore = new PerformanceObserver((elenco) => {
+            for (const voce of elenco.getEntries()) {
+                piuLungo = Math.max(piuLungo, voce.duration);
+            }
+        });
+        osservatore.observe({type: "longtask"});
+        const dati = new DataTransfer();
+        dati.setData("text/plain", testo);
+        const inizio = performance.now();
+        document.getElementById("riga").dispatchEvent(
+            new ClipboardEvent("paste", {clipboardData: dati, bubbles: true, cancelable: true}));
+        await new Promise((fatto) => {
+            const guarda = () => {
+                // Waits that the lines pasted answer at once leave this
+                // empty: the program waits for a line again once all are read.
+                if (document.getElementById("console").dataset.attesa === "riga") {
+                    fatto();
+                } else {
+                    requestAnimationFrame(guarda);
+                }
+            };
+            guarda();
+        });
+        const durata = performance.now() - inizio;
+        osservatore.disconnect();
+        const trascrizione = document.getElementById("trascrizione");
+        return {
+            durata,
+            piuLungo,
+            elementi: trascrizione.querySelectorAll("*").length,
+            schermi: trascrizione.children.length
+        };
+    }, righe.join("\n") + "\n");
+    const [scaricato] =
+        await Promise.all([pagina.waitForEvent("download"), pagina.click("#salva")]);
+    const salvato = fs.readFileSync(await scaricato.path(), "utf8");
+    misura.salvataIntera =
+        salvato.split("Valore inserito in fondo alla lista con successo").length - 1 ===
+        inserimenti;
+    misura.inserimenti = inserimenti;
+    await contesto.close();
+    return misura;
+}
+
+async function main() {
+    const dimensione = fs.statSync(PAGINA).size;
+    console.log("page: %d bytes (%s KB; at most %d KB)", dimensione, (dimensione / 1000).toFixed(1),
+                DIMENSIONE_MASSIMA / 1000);
+    const browser = await c.avviaBrowser();
+    const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-bench-"));
+    let esito = 0;
+    try {
+        const semplice = paginaSemplice(cartella);
+        const tempi = {semplice: [], lista: []};
+        for (let i = 0; i < VOLTE; ++i) {
+            tempi.semplice.push(await primoTesto(browser, semplice));
+            tempi.lista.push(await primoTesto(browser, "file://" + PAGINA));
+        }
+        const ritardo = mediana(tempi.lista) - mediana(tempi.semplice);
+        console.log(
+            "first menu, CPU slowed %dx, median of %d: plain page %s ms, lista.html %s ms, " +
+                "%s ms later (at most 300)",
+            RALLENTAMENTO, VOLTE, mediana(tempi.semplice).toFixed(0),
+            mediana(tempi.lista).toFixed(0), ritardo.toFixed(0));
+        const paste = await incolla(browser);
+        console.log("%d lines pasted at once: read in %s ms (under 5000), longest task %s ms; " +
+                        "the transcript keeps %d elements in %d screens; saved session whole: %s",
+                    RIGHE_INCOLLATE, paste.durata.toFixed(0), paste.piuLungo.toFixed(0),
+                    paste.elementi, paste.schermi, paste.salvataIntera ? "yes" : "NO");
+        if (dimensione > DIMENSIONE_MASSIMA || !paste.salvataIntera) {
+            esito = 1;
+        }
+    } finally {
+        await browser.close();
+        fs.rmSync(cartella, {recursive: true});
+    }
+    process.exit(esito);
+}
+
+main().catch((errore) => {
+    console.error(errore);
+    process.exit(1);
+});
