@@ -5,7 +5,9 @@
 //    timed inside the page, in the same run (at most 300 ms later);
 //  - 1,000 lines pasted at once: how long until the program has read them
 //    all (under 5 s), the longest task the browser ran meanwhile, how many
-//    elements the transcript keeps, and that the saved session is whole.
+//    elements the transcript keeps, and that the saved session is whole;
+//  - the memory drawing of a list of 1,000 nodes: how long a redraw takes
+//    (under 50 ms), building it, and building and laying it out.
 //
 // Usage: node bench/pagina_bench.js PATH/lista.html [--runs N]
 // Needs playwright-core (NODE_PATH) and Chromium, as the page's tests do.
@@ -22,6 +24,7 @@ const VOLTE = Number((process.argv.join(" ").match(/--runs (\d+)/) || [0, 5])[1]
 const DIMENSIONE_MASSIMA = 200 * 1000;
 const RALLENTAMENTO = 6;
 const RIGHE_INCOLLATE = 1000;
+const NODI_DISEGNATI = 1000;
 
 const mediana = (valori) => {
     const ordinati = [...valori].sort((a, b) => a - b);
@@ -125,6 +128,45 @@ async function incolla(browser) {
     return misura;
 }
 
+// Makes a list of NODI_DISEGNATI nodes with one paste, then redraws its
+// drawing, hiding and showing it: the median and the longest time to build
+// it (the page's own "lista-schema" measure) and to lay it out as well.
+async function ridisegna(browser) {
+    const contesto = await browser.newContext({viewport: {width: 1366, height: 768}});
+    const pagina = await contesto.newPage();
+    await c.apri(pagina, "file://" + PAGINA);
+    const righe = ["1", "x"];
+    for (let i = 0; i < NODI_DISEGNATI; ++i) {
+        righe.push("3", String(i / 4), "x");
+    }
+    await c.incolla(pagina, righe);
+    await pagina.waitForFunction(
+        (n) => document.querySelectorAll("#schema .catena > .nodo").length > 0 &&
+               document.getElementById("console").dataset.attesa === "riga" &&
+               document.getElementById("schema-testo")
+                   .textContent.startsWith("La lista ha " + n + " nodi"),
+        NODI_DISEGNATI, {timeout: 120000, polling: 100});
+    const tempi = await pagina.evaluate(async () => {
+        const pulsante = document.getElementById("interruttore-schema");
+        const fotogramma = () => new Promise((fatto) => requestAnimationFrame(() => fatto()));
+        const risultato = {costruzione: [], disposto: []};
+        for (let i = 0; i < 15; ++i) {
+            pulsante.click();
+            await fotogramma();
+            const inizio = performance.now();
+            pulsante.click();
+            // Reading a size makes the browser lay the drawing out now.
+            void document.getElementById("schema").offsetHeight;
+            risultato.disposto.push(performance.now() - inizio);
+            const misure = performance.getEntriesByName("lista-schema");
+            risultato.costruzione.push(misure[misure.length - 1].duration);
+        }
+        return risultato;
+    });
+    await contesto.close();
+    return tempi;
+}
+
 async function main() {
     const dimensione = fs.statSync(PAGINA).size;
     console.log("page: %d bytes (%s KB; at most %d KB)", dimensione, (dimensione / 1000).toFixed(1),
@@ -150,6 +192,13 @@ async function main() {
                         "the transcript keeps %d elements in %d screens; saved session whole: %s",
                     RIGHE_INCOLLATE, paste.durata.toFixed(0), paste.piuLungo.toFixed(0),
                     paste.elementi, paste.schermi, paste.salvataIntera ? "yes" : "NO");
+        const disegno = await ridisegna(browser);
+        console.log("memory drawing of %d nodes, %d redraws: built in %s ms median, %s ms at " +
+                        "most; built and laid out in %s ms median, %s ms at most (under 50)",
+                    NODI_DISEGNATI, disegno.costruzione.length,
+                    mediana(disegno.costruzione).toFixed(1),
+                    Math.max(...disegno.costruzione).toFixed(1),
+                    mediana(disegno.disposto).toFixed(1), Math.max(...disegno.disposto).toFixed(1));
         if (dimensione > DIMENSIONE_MASSIMA || !paste.salvataIntera) {
             esito = 1;
         }

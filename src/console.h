@@ -69,3 +69,13 @@ Esito leggiIntero(int &valore);
 
 // Discards pending input, then reads a word of at most 19 bytes.
 Esito leggiParola(Parola &parola);
+
+// ---- The list's memory -------------------------------------------------------
+
+struct nodo;
+
+// Lets a host that can look into the program's memory find the list: the
+// handle `pStart` and the current choice `scelta`, which main keeps for the
+// whole run. The web page draws the list from them; elsewhere this does
+// nothing.
+void esponiMemoria(nodo *const *pStart, const int *scelta);

@@ -224,6 +224,9 @@ void scriviErrore(std::string_view testo) {
     (void)scriviTutto(STDERR_FILENO, testo.data(), testo.size());
 }
 
+// No host here looks into the program's memory.
+void esponiMemoria(nodo *const *, const int *) {}
+
 void pulisciTerminale() {
     static const bool pulibile = [] {
         const char *tipo = std::getenv("TERM");

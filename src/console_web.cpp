@@ -8,7 +8,9 @@
 // is the program's, as on the other platforms.
 #include "console.h"
 #include "console_sistema.h"
+#include "lista.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <emscripten.h>
 #include <new>
@@ -49,6 +51,15 @@ EM_ASYNC_JS(void, ospiteTasto, (), { await Module.listaTasto(); });
 
 // Tells the page that the screen is cleared here.
 EM_JS(void, ospitePulisci, (), { Module.listaPulisci(); });
+
+// Tells the page where the list lies in memory: the handle, the current
+// choice and the created flag, and the size and layout of a node.
+EM_JS(void, ospiteMemoria,
+      (const void *pStart, const int *scelta, const int *ceLista, int dimensione, int posElem,
+       int posPnext),
+      {
+          Module.listaMemoria({pStart, scelta, ceLista, dimensione, posElem, posPnext});
+      });
 
 #else
 
@@ -130,6 +141,20 @@ void pulisciTerminale() {
     ospitePulisci();
 }
 
+void esponiMemoria(nodo *const *pStart, const int *scelta) {
+    ospiteMemoria(pStart, scelta, &ceLista, sizeof(NODO), offsetof(NODO, elem),
+                  offsetof(NODO, pnext));
+}
+
+// A value as the program prints it ("%5.2f"), for the page's drawing of the
+// list: the text, ended by a NUL, in a buffer that the next call reuses.
+extern "C" EMSCRIPTEN_KEEPALIVE const char *listaValoreStampato(float valore) {
+    static char testo[spazioNumero];
+    const std::size_t n = formattaReale(valore, testo);
+    testo[n < spazioNumero ? n : spazioNumero - 1] = '\0';
+    return testo;
+}
+
 #else
 
 bool ingressoDaTerminale() {
@@ -146,6 +171,8 @@ Trasferimento leggiIngresso(char *dati, std::size_t n) {
 }
 
 void attendiTasto() {}
+
+void esponiMemoria(nodo *const *, const int *) {}
 
 void pulisciTerminale() {
     static const bool pulibile = ospitePulibile() != 0;

@@ -116,6 +116,9 @@ void scriviErrore(std::string_view testo) {
     (void)scriviTutto(2, testo.data(), testo.size());
 }
 
+// No host here looks into the program's memory.
+void esponiMemoria(nodo *const *, const int *) {}
+
 void pulisciTerminale() {
     static const Pulizia modo = modoPulizia();
     if (modo == Pulizia::sequenza) {

@@ -135,6 +135,7 @@ int main(int argc, char **argv) {
     Parola elem = {};
     int pos = 0;
     float valore = 0.0f;
+    esponiMemoria(&pStart, &scelta);
 
     do {
         pulisciSchermo();

@@ -3,6 +3,7 @@
 // attributes) read as a program's state.
 "use strict";
 
+const assert = require("assert");
 const fs = require("fs");
 const path = require("path");
 const {chromium} = require("playwright-core");
@@ -107,8 +108,124 @@ function digitato(pagina) {
                   .join(""));
 }
 
+// ---- Cases --------------------------------------------------------------------------------
+
+const casi = [];
+let browser = null;
+
+// A case of a test file: `prova` is an async function that throws on failure.
+function caso(nome, prova) { casi.push({nome, prova}); }
+
+// A new page on its own context; `opzioni` are Playwright's context options.
+// Page errors and requests to anything but the page itself fail the case.
+async function nuovaPagina(opzioni = {}) {
+    const contesto =
+        await browser.newContext(Object.assign({viewport: {width: 1100, height: 800}}, opzioni));
+    const pagina = await contesto.newPage();
+    pagina.errori = [];
+    pagina.on("pageerror", (e) => pagina.errori.push(String(e)));
+    pagina.on("console", (m) => {
+        if (m.type() === "error") {
+            pagina.errori.push("console: " + m.text());
+        }
+    });
+    pagina.on("request", (r) => {
+        if (!r.url().startsWith("file://") && !r.url().startsWith("blob:")) {
+            pagina.errori.push("request: " + r.url());
+        }
+    });
+    return pagina;
+}
+
+async function chiudi(pagina) {
+    assert.deepStrictEqual(pagina.errori, [], "errors on the page");
+    await pagina.context().close();
+}
+
+// Runs the cases whose names hold one of `filtri` (all, when it is empty),
+// each reported as it ends, then `epilogo`; exits with status 1 if one failed.
+async function esegui(filtri, epilogo = () => {}) {
+    let falliti = 0;
+    try {
+        browser = await avviaBrowser();
+        for (const {nome, prova} of casi) {
+            if (filtri.length > 0 && !filtri.some((f) => nome.includes(f))) {
+                continue;
+            }
+            const inizio = Date.now();
+            try {
+                await prova();
+                console.log("ok: %s (%d ms)", nome, Date.now() - inizio);
+            } catch (errore) {
+                ++falliti;
+                console.log("FAILED: %s\n%s", nome, errore && errore.stack || errore);
+            }
+        }
+    } catch (errore) {
+        console.error(errore);
+        falliti = Math.max(falliti, 1);
+    } finally {
+        if (browser !== null) {
+            await browser.close();
+        }
+    }
+    epilogo();
+    process.exit(falliti > 0 ? 1 : 0);
+}
+
+// axe-core's WCAG 2.0 and 2.1 A and AA rules, on the page as it is now; the
+// page must have been opened with bypassCSP, for the audit's own script.
+async function controllaAudit(pagina, quando) {
+    await pagina.evaluate(fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"));
+    const esito = await pagina.evaluate(() => window.axe.run(document, {
+        runOnly: {type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]},
+    }));
+    const violazioni =
+        esito.violations.map((v) => v.id + ": " + v.nodes.map((n) => n.target).join(" "));
+    assert.deepStrictEqual(violazioni, [], quando);
+}
+
+// ---- A session ------------------------------------------------------------------------------
+
+// Pastes `righe`, each ended by a line break, into the field, as one paste.
+async function incolla(pagina, righe) {
+    await pagina.evaluate((testo) => {
+        const dati = new DataTransfer();
+        dati.setData("text/plain", testo);
+        document.getElementById("riga").dispatchEvent(
+            new ClipboardEvent("paste", {clipboardData: dati, bubbles: true, cancelable: true}));
+    }, righe.join("\n") + "\n");
+}
+
+// Opens the page at `indirizzo`, creates the list and inserts `valori` at
+// the Testa end.
+async function conLista(pagina, indirizzo, valori) {
+    await apri(pagina, indirizzo);
+    await invia(pagina, "1");
+    await continua(pagina);
+    for (const valore of valori) {
+        await invia(pagina, "3");
+        await invia(pagina, String(valore));
+        await continua(pagina);
+    }
+}
+
+// Chooses 8 and waits for the pause after the printed list.
+async function stampa(pagina) {
+    await invia(pagina, "8");
+    return aspetta(pagina, "tasto");
+}
+
 module.exports = {
     ATTESA,
+    caso,
+    nuovaPagina,
+    chiudi,
+    esegui,
+    conLista,
+    stampa,
+    incolla,
+    controllaAudit,
     avviaBrowser,
     stato,
     aspetta,

@@ -26,57 +26,10 @@ const PAUSA = "Premere un tasto per continuare . . . ";
 const CREATA = "La lista e' stata creata con successo......";
 const STAMPATA = "Lista stampata con successo";
 const ETICHETTA = "Risposta al programma";
-const AXE = fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8");
 
-// ---- Cases -----------------------------------------------------------------------------
-
-const casi = [];
-function caso(nome, prova) { casi.push({nome, prova}); }
-
-let browser;
-// A new page on its own context; `opzioni` are Playwright's context options.
-// Page errors and requests to anything but the page itself fail the case.
-async function nuovaPagina(opzioni = {}) {
-    const contesto =
-        await browser.newContext(Object.assign({viewport: {width: 1100, height: 800}}, opzioni));
-    const pagina = await contesto.newPage();
-    pagina.errori = [];
-    pagina.on("pageerror", (e) => pagina.errori.push(String(e)));
-    pagina.on("console", (m) => {
-        if (m.type() === "error") {
-            pagina.errori.push("console: " + m.text());
-        }
-    });
-    pagina.on("request", (r) => {
-        if (!r.url().startsWith("file://") && !r.url().startsWith("blob:")) {
-            pagina.errori.push("request: " + r.url());
-        }
-    });
-    return pagina;
-}
-
-async function chiudi(pagina) {
-    assert.deepStrictEqual(pagina.errori, [], "errors on the page");
-    await pagina.context().close();
-}
-
-// Opens the page, creates the list and inserts `valori` at the Testa end.
-async function conLista(pagina, valori) {
-    await c.apri(pagina, INDIRIZZO);
-    await c.invia(pagina, "1");
-    await c.continua(pagina);
-    for (const valore of valori) {
-        await c.invia(pagina, "3");
-        await c.invia(pagina, String(valore));
-        await c.continua(pagina);
-    }
-}
-
-// Chooses 8 and waits for the pause after the printed list.
-async function stampa(pagina) {
-    await c.invia(pagina, "8");
-    return c.aspetta(pagina, "tasto");
-}
+const {caso, nuovaPagina, chiudi} = c;
+const conLista = (pagina, valori) => c.conLista(pagina, INDIRIZZO, valori);
+const stampa = c.stampa;
 
 // ---- Sessions ------------------------------------------------------------------------------
 
@@ -368,16 +321,7 @@ caso("a screen reader gets the menu, the results, an Italian field and a live lo
     await chiudi(pagina);
 });
 
-// axe-core's WCAG 2.0 and 2.1 A and AA rules, at each state of the page.
-async function controllaAudit(pagina, quando) {
-    await pagina.evaluate(AXE);
-    const esito = await pagina.evaluate(() => window.axe.run(document, {
-        runOnly: {type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]},
-    }));
-    const violazioni =
-        esito.violations.map((v) => v.id + ": " + v.nodes.map((n) => n.target).join(" "));
-    assert.deepStrictEqual(violazioni, [], quando);
-}
+const {controllaAudit} = c;
 
 caso("the audit finds nothing: at the menu, at a pause, at the end, on a phone", async () => {
     for (const opzioni of [{}, opzioniSchermo(SCHERMI[0])]) {
@@ -405,7 +349,7 @@ caso("by keyboard alone: Tab leaves the field and comes back, what was typed sta
     assert.strictEqual(await fuoco(), "Invia");
     await pagina.keyboard.press("Shift+Tab");
     await pagina.keyboard.press("Shift+Tab");
-    assert.strictEqual(await fuoco(), "salva");
+    assert.strictEqual(await fuoco(), "interruttore-schema");
     await pagina.keyboard.press("Tab");
     assert.strictEqual(await fuoco(), "riga");
     assert.strictEqual(await pagina.inputValue("#riga"), "1");
@@ -606,35 +550,4 @@ caso("a content policy that forbids WebAssembly: the page says so in Italian", a
     fs.rmSync(cartella, {recursive: true});
 });
 
-// ---- Running ------------------------------------------------------------------------------
-
-async function main() {
-    browser = await c.avviaBrowser();
-    let falliti = 0;
-    try {
-        for (const {nome, prova} of casi) {
-            if (FILTRI.length > 0 && !FILTRI.some((f) => nome.includes(f))) {
-                continue;
-            }
-            const inizio = Date.now();
-            try {
-                await prova();
-                console.log("ok: %s (%d ms)", nome, Date.now() - inizio);
-            } catch (errore) {
-                ++falliti;
-                console.log("FAILED: %s\n%s", nome, errore && errore.stack || errore);
-            }
-        }
-    } finally {
-        await browser.close();
-    }
-    console.log("page: %d bytes", fs.statSync(PAGINA).size);
-    if (falliti > 0) {
-        process.exit(1);
-    }
-}
-
-main().catch((errore) => {
-    console.error(errore);
-    process.exit(1);
-});
+c.esegui(FILTRI, () => console.log("page: %d bytes", fs.statSync(PAGINA).size));

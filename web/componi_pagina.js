@@ -4,25 +4,26 @@
 // JavaScript), and a content policy that lets the page run exactly its own
 // inline scripts and style, and nothing from anywhere else.
 //
-// Usage: node componi_pagina.js TEMPLATE STYLE SCRIPT GLUE WASM OUTPUT
+// Usage: node componi_pagina.js OUTPUT TEMPLATE NAME=FILE...
+// Each @NAME@ of the template is replaced by FILE: as text, or as base64 for
+// a .wasm file.
 "use strict";
 
 const crypto = require("crypto");
 const fs = require("fs");
 
-const [modello, stile, script, colla, programma, uscita] = process.argv.slice(2);
-if (uscita === undefined) {
-    console.error("usage: node componi_pagina.js TEMPLATE STYLE SCRIPT GLUE WASM OUTPUT");
+const [uscita, modello, ...voci] = process.argv.slice(2);
+if (voci.length === 0 || voci.some((v) => !v.includes("="))) {
+    console.error("usage: node componi_pagina.js OUTPUT TEMPLATE NAME=FILE...");
     process.exit(2);
 }
 
 const leggi = (percorso) => fs.readFileSync(percorso, "utf8");
-const parti = {
-    STILE: leggi(stile),
-    PAGINA: leggi(script),
-    COLLA: leggi(colla),
-    PROGRAMMA: fs.readFileSync(programma).toString("base64"),
-};
+const parti = {};
+for (const voce of voci) {
+    const [nome, file] = [voce.slice(0, voce.indexOf("=")), voce.slice(voce.indexOf("=") + 1)];
+    parti[nome] = file.endsWith(".wasm") ? fs.readFileSync(file).toString("base64") : leggi(file);
+}
 // What an inline script or style must not hold, or it would end early.
 for (const [nome, testo] of Object.entries(parti)) {
     if (/<\/(script|style)/i.test(testo)) {
@@ -33,6 +34,10 @@ for (const [nome, testo] of Object.entries(parti)) {
 
 let pagina = leggi(modello);
 for (const [nome, testo] of Object.entries(parti)) {
+    if (!pagina.includes("@" + nome + "@")) {
+        console.error("componi_pagina: the template has no @%s@", nome);
+        process.exit(1);
+    }
     // A function as replacement: the text is put in as it is, "$" included.
     pagina = pagina.replace("@" + nome + "@", () => testo);
 }

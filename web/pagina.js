@@ -20,6 +20,9 @@ const SCHERMI_MASSIMI = 200;
 // How long the program may run on typed-ahead input before the browser gets
 // control back, in milliseconds.
 const RESPIRO = 25;
+// While it runs on input given ahead, the memory drawing is redrawn at most
+// this often, in milliseconds; each wait for the student redraws it.
+const RIDISEGNO = 250;
 const NOME_SESSIONE = "lista-sessione.txt";
 const TESTO_TERMINATO = "Il programma è terminato.";
 const TESTO_INTERROTTO = "Il programma si è interrotto per un errore interno.";
@@ -45,6 +48,7 @@ const avviso = elemento("avviso");
 const lista = window.lista = {
     stato: null
 };
+const schema = ListaSchema.nuovo(document);
 
 // ---- The transcript ---------------------------------------------------------------------
 
@@ -162,6 +166,7 @@ function prendiTasto() {
 let attesa = null; // the program's wait: {tipo, prendi, risolvi}
 let attese = 0;
 let respiro = performance.now();
+let disegnato = 0;
 
 function segnalaAttesa(tipo) {
     consoleEl.dataset.attesa = tipo;
@@ -186,6 +191,9 @@ function rendi(risolvi, valore) {
         return;
     }
     mostra();
+    if (performance.now() - disegnato > RIDISEGNO) {
+        disegnaSchema();
+    }
     const canale = new MessageChannel();
     canale.port1.onmessage = () => {
         respiro = performance.now();
@@ -196,6 +204,7 @@ function rendi(risolvi, valore) {
 
 // The program waits for what `prendi` takes: a line or a key.
 function attendi(tipo, prendi) {
+    schema.leggi(tipo);
     return new Promise((risolvi) => {
         const pronto = prendi();
         if (pronto !== undefined) {
@@ -203,6 +212,7 @@ function attendi(tipo, prendi) {
             return;
         }
         mostra();
+        disegnaSchema();
         attesa = {tipo, prendi, risolvi};
         segnalaAttesa(tipo);
     });
@@ -364,6 +374,57 @@ document.addEventListener("paste", (evento) => {
 
 window.addEventListener("resize", portaInVista);
 
+// ---- The schema of the memory -------------------------------------------------------------
+
+// Shown unless the student hid it; the page remembers the choice where the
+// browser lets it keep one.
+const interruttore = elemento("interruttore-schema");
+const sezioneSchema = elemento("schema");
+const CHIAVE_SCHEMA = "lista.schema";
+const NASCOSTO = "nascosto";
+
+function ricorda(valore) {
+    try {
+        if (valore === null) {
+            localStorage.removeItem(CHIAVE_SCHEMA);
+        } else {
+            localStorage.setItem(CHIAVE_SCHEMA, valore);
+        }
+    } catch (errore) {
+        // A frame or a setting without storage: the choice lasts for this visit.
+    }
+}
+
+function ricordato() {
+    try {
+        return localStorage.getItem(CHIAVE_SCHEMA);
+    } catch (errore) {
+        return null;
+    }
+}
+
+function disegnaSchema() {
+    if (!sezioneSchema.hidden) {
+        schema.disegna();
+        disegnato = performance.now();
+    }
+}
+
+function mostraSchema(visibile) {
+    sezioneSchema.hidden = !visibile;
+    interruttore.setAttribute("aria-expanded", String(visibile));
+    interruttore.textContent =
+        visibile ? "Nascondi lo schema della memoria" : "Mostra lo schema della memoria";
+    disegnaSchema();
+}
+
+interruttore.addEventListener("click", () => {
+    const visibile = sezioneSchema.hidden;
+    ricorda(visibile ? null : NASCOSTO);
+    mostraSchema(visibile);
+});
+mostraSchema(ricordato() !== NASCOSTO);
+
 // ---- Saving ------------------------------------------------------------------------------
 
 elemento("salva").addEventListener("click", () => {
@@ -396,6 +457,7 @@ const ospite = {
     },
     listaRiga: (n) => attendi("riga", () => prendiRiga(n)),
     listaTasto: () => attendi("tasto", prendiTasto),
+    listaMemoria: (indirizzi) => schema.trova(indirizzi),
     listaPulisci() {
         mostra();
         if (schermo !== null && schermo.childNodes.length > 0) {
@@ -406,6 +468,7 @@ const ospite = {
 
 function finito(stato, testo) {
     mostra();
+    disegnaSchema();
     attesa = null;
     coda.length = 0;
     lista.stato = stato;
@@ -460,6 +523,7 @@ async function avvia() {
             return {};
         },
     }));
+    schema.collega(programma);
     try {
         const stato =
             await programma.ccall("main", "number", ["number", "number"], [0, 0], {async: true});
