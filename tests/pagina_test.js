@@ -221,6 +221,28 @@ caso("every screen: no sideways scroll, the menu box whole, the newest line in v
     }
 });
 
+// The browser's font size setting (Chrome's "Font size"), through the
+// DevTools protocol: the text grows with it, the field's and the
+// transcript's alike, where the width leaves room.
+caso("the font size follows the browser's setting", async () => {
+    const taglie = [];
+    for (const standard of [16, 24]) {
+        const pagina = await nuovaPagina({viewport: {width: 1920, height: 1080}});
+        const cdp = await pagina.context().newCDPSession(pagina);
+        await cdp.send("Page.enable");
+        await cdp.send("Page.setFontSizes", {fontSizes: {standard, fixed: standard}});
+        await c.apri(pagina, INDIRIZZO);
+        taglie.push(await pagina.evaluate(
+            () => ["trascrizione", "riga", "titolo-schema"].map(
+                (id) => parseFloat(getComputedStyle(document.getElementById(id)).fontSize))));
+        await chiudi(pagina);
+    }
+    const [normale, grande] = taglie;
+    assert.deepStrictEqual(normale.slice(0, 2), [16, 16]);
+    grande.forEach((taglia, i) => assert.ok(Math.abs(taglia / normale[i] - 1.5) < 0.01,
+                                            "font sizes " + JSON.stringify(taglie)));
+});
+
 caso("in an 800x500 frame on a course page", async () => {
     const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-cornice-"));
     const corso = path.join(cartella, "corso.html");
