@@ -42,6 +42,15 @@ def chiave_presente():
 
 
 class TestInstallatore(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        # The first program of a wine session starts wine's services, which
+        # keep its output open as long as they run: started here, with their
+        # output nowhere, the programs read from below end when they end.
+        subprocess.run(LANCIATORE + ["cmd.exe", "/c", "exit"], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=120,
+                       check=True)
+
     def test_silent_install_run_and_silent_uninstall(self):
         self.assertFalse(os.path.exists(su_disco(CARTELLA)), "already installed")
         self.assertEqual(wine(INSTALLATORE, "/S").returncode, 0)
