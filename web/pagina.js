@@ -484,19 +484,9 @@ function bloccato(errore) {
     consoleEl.dataset.attesa = "fine";
 }
 
-// The program's code, decoded from the page and compiled once, as soon as
-// this script runs: the browser compiles it while it reads the rest of the
-// page.
-function compila() {
-    const testo = atob(elemento("codice-programma").textContent.trim());
-    const byte = new Uint8Array(testo.length);
-    for (let i = 0; i < testo.length; ++i) {
-        byte[i] = testo.charCodeAt(i);
-    }
-    return WebAssembly.compile(byte);
-}
-const compilato =
-    typeof WebAssembly === "object" ? compila() : Promise.reject(new Error("no WebAssembly"));
+// The program's code, compiled once (compila.js started it as soon as the
+// page had read it).
+const compilato = window.listaCompilato;
 // The program's own script, which comes after this one, has run.
 const letta = new Promise((fatto) => {
     if (document.readyState === "loading") {
