@@ -25,7 +25,7 @@ const PRIMI = 100;
 const ULTIMI = 50;
 // A walk longer than this is taken for a broken chain.
 const PASSI_MASSIMI = 1 << 24;
-// What a node holds, and the alignment of its address.
+// The alignment of a node's address: a node holds a float and a pointer.
 const ALLINEAMENTO = 4;
 
 function esadecimale(indirizzo) {
