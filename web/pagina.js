@@ -91,13 +91,26 @@ function portaInVista() {
     window.scrollBy(0, trascrizione.getBoundingClientRect().bottom - spazio);
 }
 
+// The same, when the browser next draws the page: while the program runs on
+// input given ahead, the layout that a scroll needs is done once a frame.
+let vistaChiesta = false;
+function portaInVistaAlDisegno() {
+    if (!vistaChiesta) {
+        vistaChiesta = true;
+        requestAnimationFrame(() => {
+            vistaChiesta = false;
+            portaInVista();
+        });
+    }
+}
+
 // Puts on the page what the program has written so far. The frame that
 // first shows something is marked (lista-primo-testo) for the benchmark.
+// Whoever then gives the browser its turn brings the newest line into view.
 function mostra() {
     if (daMostrare !== "") {
         aggiungi(daMostrare, "uscita");
         daMostrare = "";
-        portaInVista();
         if (performance.getEntriesByName("lista-primo-testo").length === 0) {
             requestAnimationFrame(() => performance.mark("lista-primo-testo"));
         }
@@ -107,7 +120,6 @@ function mostra() {
 function eco(testo) {
     mostra();
     aggiungi(testo, "eco");
-    portaInVista();
 }
 
 // ---- What the student sends -------------------------------------------------------------
@@ -191,6 +203,7 @@ function rendi(risolvi, valore) {
         return;
     }
     mostra();
+    portaInVistaAlDisegno();
     if (performance.now() - disegnato > RIDISEGNO) {
         disegnaSchema();
     }
