@@ -5,26 +5,23 @@
 set(ENV{WINEPREFIX} ${PREFISSO})
 set(ENV{WINEDEBUG} -all)
 file(MAKE_DIRECTORY ${PREFISSO})
-# A server that goes on in the background: not read from, or this would wait for it.
-function(avvia_server)
-  execute_process(COMMAND ${WINESERVER} -p RESULT_VARIABLE esito OUTPUT_FILE ${PREFISSO}/wineserver.log
-                  ERROR_FILE ${PREFISSO}/wineserver.log)
-  if(NOT esito EQUAL 0)
-    message(FATAL_ERROR "the wine server did not start (${WINESERVER} -p: ${esito})")
-  endif()
-endfunction()
-
-avvia_server()
+# The prefix is made first. Its server, and the services that making it
+# started, are then replaced: while those run on, a console window answers
+# its keys seconds late.
 execute_process(COMMAND ${WINE} wineboot -i RESULT_VARIABLE esito OUTPUT_FILE ${PREFISSO}/wineboot.log
                 ERROR_FILE ${PREFISSO}/wineboot.log)
 if(NOT esito EQUAL 0)
   message(FATAL_ERROR "the wine prefix ${PREFISSO} could not be made (wineboot: ${esito})")
 endif()
-# The server that made the prefix, and the services it started then, are
-# replaced: while they run on, a console window answers its keys seconds late.
 execute_process(COMMAND ${WINESERVER} -k)
 execute_process(COMMAND ${WINESERVER} -w TIMEOUT 60)
-avvia_server()
+# The server that stays goes on in the background: not read from, or this
+# would wait for it.
+execute_process(COMMAND ${WINESERVER} -p RESULT_VARIABLE esito OUTPUT_FILE ${PREFISSO}/wineserver.log
+                ERROR_FILE ${PREFISSO}/wineserver.log)
+if(NOT esito EQUAL 0)
+  message(FATAL_ERROR "the wine server did not start (${WINESERVER} -p: ${esito})")
+endif()
 # The new services are started here, with their output in a file: started by
 # a test, they would hold its output open, and ctest would wait for them.
 execute_process(COMMAND ${WINE} cmd.exe /c exit RESULT_VARIABLE esito OUTPUT_FILE ${PREFISSO}/avvio.log
