@@ -33,9 +33,13 @@ const mediana = (valori) => {
 
 // The menu as the program first writes it, from the recorded sessions.
 function testoMenu() {
-    const sessioni = JSON.parse(childProcess.execFileSync(
-        "python3", [path.join(__dirname, "..", "tests", "sessioni.py"), "--json"],
-        {maxBuffer: 1 << 26}));
+    const sessioni = JSON.parse(
+        childProcess.execFileSync(
+            "python3",
+            [path.join(__dirname, "..", "tests", "sessioni.py"), "--json"],
+            { maxBuffer: 1 << 26 }
+        )
+    );
     const uscita = sessioni[0].uscita;
     const prompt = "oppure 0) :  ";
     return uscita.slice(0, uscita.indexOf(prompt) + prompt.length);
@@ -47,9 +51,13 @@ function paginaSemplice(cartella) {
     const menu = testoMenu().replace(/&/g, "&amp;").replace(/</g, "&lt;");
     const file = path.join(cartella, "menu.html");
     fs.writeFileSync(
-        file, "<!doctype html><html lang=\"it\"><meta charset=\"utf-8\"><title>menu</title>" +
-                  "<pre>" + menu + "</pre><script>requestAnimationFrame(() => " +
-                  "performance.mark(\"lista-primo-testo\"))</script></html>");
+        file,
+        '<!doctype html><html lang="it"><meta charset="utf-8"><title>menu</title>' +
+            "<pre>" +
+            menu +
+            "</pre><script>requestAnimationFrame(() => " +
+            'performance.mark("lista-primo-testo"))</script></html>'
+    );
     return "file://" + file;
 }
 
@@ -59,19 +67,23 @@ async function primoTesto(browser, indirizzo) {
     const contesto = await browser.newContext();
     const pagina = await contesto.newPage();
     const cdp = await contesto.newCDPSession(pagina);
-    await cdp.send("Emulation.setCPUThrottlingRate", {rate: RALLENTAMENTO});
+    await cdp.send("Emulation.setCPUThrottlingRate", { rate: RALLENTAMENTO });
     await pagina.goto(indirizzo);
-    const tempo = await pagina.waitForFunction(() => {
-        const voce = performance.getEntriesByName("lista-primo-testo")[0];
-        return voce && voce.startTime;
-    }, null, {timeout: 60000, polling: 50});
+    const tempo = await pagina.waitForFunction(
+        () => {
+            const voce = performance.getEntriesByName("lista-primo-testo")[0];
+            return voce && voce.startTime;
+        },
+        null,
+        { timeout: 60000, polling: 50 }
+    );
     const ms = await tempo.jsonValue();
     await contesto.close();
     return ms;
 }
 
 async function incolla(browser) {
-    const contesto = await browser.newContext({acceptDownloads: true});
+    const contesto = await browser.newContext({ acceptDownloads: true });
     const pagina = await contesto.newPage();
     await c.apri(pagina, "file://" + PAGINA);
     // Create and the key for its pause, inserts (each a command, a value and
@@ -82,43 +94,55 @@ async function incolla(browser) {
         righe.push("2", String(i + 0.5), "x");
     }
     righe.push("8", "x");
-    const misura = await pagina.evaluate(async (testo) => {
-        let piuLungo = 0;
-        const osservatore = new PerformanceObserver((elenco) => {
-            for (const voce of elenco.getEntries()) {
-                piuLungo = Math.max(piuLungo, voce.duration);
-            }
-        });
-        osservatore.observe({type: "longtask"});
-        const dati = new DataTransfer();
-        dati.setData("text/plain", testo);
-        const inizio = performance.now();
-        document.getElementById("riga").dispatchEvent(
-            new ClipboardEvent("paste", {clipboardData: dati, bubbles: true, cancelable: true}));
-        await new Promise((fatto) => {
-            const guarda = () => {
-                // Waits that the lines pasted answer at once leave this
-                // empty: the program waits for a line again once all are read.
-                if (document.getElementById("console").dataset.attesa === "riga") {
-                    fatto();
-                } else {
-                    requestAnimationFrame(guarda);
+    const misura = await pagina.evaluate(
+        async (testo) => {
+            let piuLungo = 0;
+            const osservatore = new PerformanceObserver((elenco) => {
+                for (const voce of elenco.getEntries()) {
+                    piuLungo = Math.max(piuLungo, voce.duration);
                 }
+            });
+            osservatore.observe({ type: "longtask" });
+            const dati = new DataTransfer();
+            dati.setData("text/plain", testo);
+            const inizio = performance.now();
+            document
+                .getElementById("riga")
+                .dispatchEvent(
+                    new ClipboardEvent("paste", {
+                        clipboardData: dati,
+                        bubbles: true,
+                        cancelable: true,
+                    })
+                );
+            await new Promise((fatto) => {
+                const guarda = () => {
+                    // Waits that the lines pasted answer at once leave this
+                    // empty: the program waits for a line again once all are read.
+                    if (document.getElementById("console").dataset.attesa === "riga") {
+                        fatto();
+                    } else {
+                        requestAnimationFrame(guarda);
+                    }
+                };
+                guarda();
+            });
+            const durata = performance.now() - inizio;
+            osservatore.disconnect();
+            const trascrizione = document.getElementById("trascrizione");
+            return {
+                durata,
+                piuLungo,
+                elementi: trascrizione.querySelectorAll("*").length,
+                schermi: trascrizione.children.length,
             };
-            guarda();
-        });
-        const durata = performance.now() - inizio;
-        osservatore.disconnect();
-        const trascrizione = document.getElementById("trascrizione");
-        return {
-            durata,
-            piuLungo,
-            elementi: trascrizione.querySelectorAll("*").length,
-            schermi: trascrizione.children.length
-        };
-    }, righe.join("\n") + "\n");
-    const [scaricato] =
-        await Promise.all([pagina.waitForEvent("download"), pagina.click("#salva")]);
+        },
+        righe.join("\n") + "\n"
+    );
+    const [scaricato] = await Promise.all([
+        pagina.waitForEvent("download"),
+        pagina.click("#salva"),
+    ]);
     const salvato = fs.readFileSync(await scaricato.path(), "utf8");
     misura.salvataIntera =
         salvato.split("Valore inserito in fondo alla lista con successo").length - 1 ===
@@ -132,7 +156,7 @@ async function incolla(browser) {
 // drawing, hiding and showing it: the median and the longest time to build
 // it (the page's own "lista-schema" measure) and to lay it out as well.
 async function ridisegna(browser) {
-    const contesto = await browser.newContext({viewport: {width: 1366, height: 768}});
+    const contesto = await browser.newContext({ viewport: { width: 1366, height: 768 } });
     const pagina = await contesto.newPage();
     await c.apri(pagina, "file://" + PAGINA);
     const righe = ["1", "x"];
@@ -141,15 +165,19 @@ async function ridisegna(browser) {
     }
     await c.incolla(pagina, righe);
     await pagina.waitForFunction(
-        (n) => document.querySelectorAll("#schema .catena > .nodo").length > 0 &&
-               document.getElementById("console").dataset.attesa === "riga" &&
-               document.getElementById("schema-testo")
-                   .textContent.startsWith("La lista ha " + n + " nodi"),
-        NODI_DISEGNATI, {timeout: 120000, polling: 100});
+        (n) =>
+            document.querySelectorAll("#schema .catena > .nodo").length > 0 &&
+            document.getElementById("console").dataset.attesa === "riga" &&
+            document
+                .getElementById("schema-testo")
+                .textContent.startsWith("La lista ha " + n + " nodi"),
+        NODI_DISEGNATI,
+        { timeout: 120000, polling: 100 }
+    );
     const tempi = await pagina.evaluate(async () => {
         const pulsante = document.getElementById("interruttore-schema");
         const fotogramma = () => new Promise((fatto) => requestAnimationFrame(() => fatto()));
-        const risultato = {costruzione: [], disposto: []};
+        const risultato = { costruzione: [], disposto: [] };
         for (let i = 0; i < 15; ++i) {
             pulsante.click();
             await fotogramma();
@@ -169,14 +197,18 @@ async function ridisegna(browser) {
 
 async function main() {
     const dimensione = fs.statSync(PAGINA).size;
-    console.log("page: %d bytes (%s KB; at most %d KB)", dimensione, (dimensione / 1000).toFixed(1),
-                DIMENSIONE_MASSIMA / 1000);
+    console.log(
+        "page: %d bytes (%s KB; at most %d KB)",
+        dimensione,
+        (dimensione / 1000).toFixed(1),
+        DIMENSIONE_MASSIMA / 1000
+    );
     const browser = await c.avviaBrowser();
     const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-bench-"));
     let esito = 0;
     try {
         const semplice = paginaSemplice(cartella);
-        const tempi = {semplice: [], lista: []};
+        const tempi = { semplice: [], lista: [] };
         for (let i = 0; i < VOLTE; ++i) {
             tempi.semplice.push(await primoTesto(browser, semplice));
             tempi.lista.push(await primoTesto(browser, "file://" + PAGINA));
@@ -185,26 +217,40 @@ async function main() {
         console.log(
             "first menu, CPU slowed %dx, median of %d: plain page %s ms, lista.html %s ms, " +
                 "%s ms later (at most 300)",
-            RALLENTAMENTO, VOLTE, mediana(tempi.semplice).toFixed(0),
-            mediana(tempi.lista).toFixed(0), ritardo.toFixed(0));
+            RALLENTAMENTO,
+            VOLTE,
+            mediana(tempi.semplice).toFixed(0),
+            mediana(tempi.lista).toFixed(0),
+            ritardo.toFixed(0)
+        );
         const paste = await incolla(browser);
-        console.log("%d lines pasted at once: read in %s ms (under 5000), longest task %s ms; " +
-                        "the transcript keeps %d elements in %d screens; saved session whole: %s",
-                    RIGHE_INCOLLATE, paste.durata.toFixed(0), paste.piuLungo.toFixed(0),
-                    paste.elementi, paste.schermi, paste.salvataIntera ? "yes" : "NO");
+        console.log(
+            "%d lines pasted at once: read in %s ms (under 5000), longest task %s ms; " +
+                "the transcript keeps %d elements in %d screens; saved session whole: %s",
+            RIGHE_INCOLLATE,
+            paste.durata.toFixed(0),
+            paste.piuLungo.toFixed(0),
+            paste.elementi,
+            paste.schermi,
+            paste.salvataIntera ? "yes" : "NO"
+        );
         const disegno = await ridisegna(browser);
-        console.log("memory drawing of %d nodes, %d redraws: built in %s ms median, %s ms at " +
-                        "most; built and laid out in %s ms median, %s ms at most (under 50)",
-                    NODI_DISEGNATI, disegno.costruzione.length,
-                    mediana(disegno.costruzione).toFixed(1),
-                    Math.max(...disegno.costruzione).toFixed(1),
-                    mediana(disegno.disposto).toFixed(1), Math.max(...disegno.disposto).toFixed(1));
+        console.log(
+            "memory drawing of %d nodes, %d redraws: built in %s ms median, %s ms at " +
+                "most; built and laid out in %s ms median, %s ms at most (under 50)",
+            NODI_DISEGNATI,
+            disegno.costruzione.length,
+            mediana(disegno.costruzione).toFixed(1),
+            Math.max(...disegno.costruzione).toFixed(1),
+            mediana(disegno.disposto).toFixed(1),
+            Math.max(...disegno.disposto).toFixed(1)
+        );
         if (dimensione > DIMENSIONE_MASSIMA || !paste.salvataIntera) {
             esito = 1;
         }
     } finally {
         await browser.close();
-        fs.rmSync(cartella, {recursive: true});
+        fs.rmSync(cartella, { recursive: true });
     }
     process.exit(esito);
 }

@@ -6,7 +6,7 @@
 const assert = require("assert");
 const fs = require("fs");
 const path = require("path");
-const {chromium} = require("playwright-core");
+const { chromium } = require("playwright-core");
 
 const ATTESA = 15000;
 
@@ -32,8 +32,13 @@ function avviaBrowser() {
         executablePath: trovaChromium(),
         headless: true,
         args: [
-            "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-            "--disable-component-update", "--disable-sync", "--disable-default-apps"
+            "--disable-gpu",
+            "--disable-quic",
+            "--no-first-run",
+            "--disable-background-networking",
+            "--disable-component-update",
+            "--disable-sync",
+            "--disable-default-apps",
         ],
     });
 }
@@ -43,28 +48,40 @@ function avviaBrowser() {
 async function stato(pagina) {
     return pagina.evaluate(() => {
         const console = document.getElementById("console");
-        return {attesa: console.dataset.attesa, attese: Number(console.dataset.attese || 0)};
+        return { attesa: console.dataset.attesa, attese: Number(console.dataset.attese || 0) };
     });
 }
 
 // Waits until the program waits for `tipo` ("riga" or "tasto") after more
 // than `dopo` waits, or has ended ("fine"); returns the new state.
 async function aspetta(pagina, tipo, dopo = -1) {
-    await pagina.waitForFunction(([t, d]) => {
-        const console = document.getElementById("console");
-        return console.dataset.attesa === t &&
-               (t === "fine" || Number(console.dataset.attese || 0) > d);
-    }, [tipo, dopo], {timeout: ATTESA, polling: 10});
+    await pagina.waitForFunction(
+        ([t, d]) => {
+            const console = document.getElementById("console");
+            return (
+                console.dataset.attesa === t &&
+                (t === "fine" || Number(console.dataset.attese || 0) > d)
+            );
+        },
+        [tipo, dopo],
+        { timeout: ATTESA, polling: 10 }
+    );
     return stato(pagina);
 }
 
 // Waits until the program waits again, whatever for, after `dopo` waits.
 async function prossimaAttesa(pagina, dopo) {
-    await pagina.waitForFunction((d) => {
-        const console = document.getElementById("console");
-        return console.dataset.attesa === "fine" ||
-               (console.dataset.attesa !== "" && Number(console.dataset.attese || 0) > d);
-    }, dopo, {timeout: ATTESA, polling: 10});
+    await pagina.waitForFunction(
+        (d) => {
+            const console = document.getElementById("console");
+            return (
+                console.dataset.attesa === "fine" ||
+                (console.dataset.attesa !== "" && Number(console.dataset.attese || 0) > d)
+            );
+        },
+        dopo,
+        { timeout: ATTESA, polling: 10 }
+    );
     return stato(pagina);
 }
 
@@ -75,7 +92,9 @@ async function apri(pagina, indirizzo) {
 }
 
 // The keyboard of a page, or of the page that holds a frame.
-function tastiera(pagina) { return pagina.keyboard || pagina.page().keyboard; }
+function tastiera(pagina) {
+    return pagina.keyboard || pagina.page().keyboard;
+}
 
 // Types `testo` into the field and sends it, then waits for the next wait.
 async function invia(pagina, testo) {
@@ -98,14 +117,16 @@ function trascrizione(pagina) {
     return pagina.evaluate(() => document.getElementById("trascrizione").textContent);
 }
 function scritto(pagina) {
-    return pagina.evaluate(
-        () => Array.from(document.querySelectorAll("#trascrizione .uscita"), (e) => e.textContent)
-                  .join(""));
+    return pagina.evaluate(() =>
+        Array.from(document.querySelectorAll("#trascrizione .uscita"), (e) => e.textContent).join(
+            ""
+        )
+    );
 }
 function digitato(pagina) {
-    return pagina.evaluate(
-        () => Array.from(document.querySelectorAll("#trascrizione .eco"), (e) => e.textContent)
-                  .join(""));
+    return pagina.evaluate(() =>
+        Array.from(document.querySelectorAll("#trascrizione .eco"), (e) => e.textContent).join("")
+    );
 }
 
 // ---- Cases --------------------------------------------------------------------------------
@@ -114,13 +135,16 @@ const casi = [];
 let browser = null;
 
 // A case of a test file: `prova` is an async function that throws on failure.
-function caso(nome, prova) { casi.push({nome, prova}); }
+function caso(nome, prova) {
+    casi.push({ nome, prova });
+}
 
 // A new page on its own context; `opzioni` are Playwright's context options.
 // Page errors and requests to anything but the page itself fail the case.
 async function nuovaPagina(opzioni = {}) {
-    const contesto =
-        await browser.newContext(Object.assign({viewport: {width: 1100, height: 800}}, opzioni));
+    const contesto = await browser.newContext(
+        Object.assign({ viewport: { width: 1100, height: 800 } }, opzioni)
+    );
     const pagina = await contesto.newPage();
     pagina.errori = [];
     pagina.on("pageerror", (e) => pagina.errori.push(String(e)));
@@ -148,7 +172,7 @@ async function esegui(filtri, epilogo = () => {}) {
     let falliti = 0;
     try {
         browser = await avviaBrowser();
-        for (const {nome, prova} of casi) {
+        for (const { nome, prova } of casi) {
             if (filtri.length > 0 && !filtri.some((f) => nome.includes(f))) {
                 continue;
             }
@@ -158,7 +182,7 @@ async function esegui(filtri, epilogo = () => {}) {
                 console.log("ok: %s (%d ms)", nome, Date.now() - inizio);
             } catch (errore) {
                 ++falliti;
-                console.log("FAILED: %s\n%s", nome, errore && errore.stack || errore);
+                console.log("FAILED: %s\n%s", nome, (errore && errore.stack) || errore);
             }
         }
     } catch (errore) {
@@ -177,11 +201,14 @@ async function esegui(filtri, epilogo = () => {}) {
 // page must have been opened with bypassCSP, for the audit's own script.
 async function controllaAudit(pagina, quando) {
     await pagina.evaluate(fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"));
-    const esito = await pagina.evaluate(() => window.axe.run(document, {
-        runOnly: {type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"]},
-    }));
-    const violazioni =
-        esito.violations.map((v) => v.id + ": " + v.nodes.map((n) => n.target).join(" "));
+    const esito = await pagina.evaluate(() =>
+        window.axe.run(document, {
+            runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] },
+        })
+    );
+    const violazioni = esito.violations.map(
+        (v) => v.id + ": " + v.nodes.map((n) => n.target).join(" ")
+    );
     assert.deepStrictEqual(violazioni, [], quando);
 }
 
@@ -189,12 +216,22 @@ async function controllaAudit(pagina, quando) {
 
 // Pastes `righe`, each ended by a line break, into the field, as one paste.
 async function incolla(pagina, righe) {
-    await pagina.evaluate((testo) => {
-        const dati = new DataTransfer();
-        dati.setData("text/plain", testo);
-        document.getElementById("riga").dispatchEvent(
-            new ClipboardEvent("paste", {clipboardData: dati, bubbles: true, cancelable: true}));
-    }, righe.join("\n") + "\n");
+    await pagina.evaluate(
+        (testo) => {
+            const dati = new DataTransfer();
+            dati.setData("text/plain", testo);
+            document
+                .getElementById("riga")
+                .dispatchEvent(
+                    new ClipboardEvent("paste", {
+                        clipboardData: dati,
+                        bubbles: true,
+                        cancelable: true,
+                    })
+                );
+        },
+        righe.join("\n") + "\n"
+    );
 }
 
 // Opens the page at `indirizzo`, creates the list and inserts `valori` at

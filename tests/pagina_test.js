@@ -27,7 +27,7 @@ const CREATA = "La lista e' stata creata con successo......";
 const STAMPATA = "Lista stampata con successo";
 const ETICHETTA = "Risposta al programma";
 
-const {caso, nuovaPagina, chiudi} = c;
+const { caso, nuovaPagina, chiudi } = c;
 const conLista = (pagina, valori) => c.conLista(pagina, INDIRIZZO, valori);
 const stampa = c.stampa;
 
@@ -38,8 +38,11 @@ const stampa = c.stampa;
 // and Ctrl-D where the input ends: the program writes exactly the recorded
 // output, and the transcript shows exactly what was typed, where it was typed.
 caso("every recorded session typed through the page", async () => {
-    const sessioni = JSON.parse(childProcess.execFileSync(
-        "python3", [path.join(__dirname, "sessioni.py"), "--json"], {maxBuffer: 1 << 26}));
+    const sessioni = JSON.parse(
+        childProcess.execFileSync("python3", [path.join(__dirname, "sessioni.py"), "--json"], {
+            maxBuffer: 1 << 26,
+        })
+    );
     const digitabili = sessioni.filter((s) => !/[\r\0]/.test(s.ingresso));
     assert.ok(digitabili.length >= 20, "too few sessions to type");
     const pagina = await nuovaPagina();
@@ -63,9 +66,12 @@ caso("every recorded session typed through the page", async () => {
             s = await c.prossimaAttesa(pagina, s.attese);
         }
         const scritto = await c.scritto(pagina);
-        assert.ok(scritto === sessione.uscita,
-                  sessione.nome + ": not the recorded output; first difference at " +
-                      [...scritto].findIndex((x, i) => x !== sessione.uscita[i]));
+        assert.ok(
+            scritto === sessione.uscita,
+            sessione.nome +
+                ": not the recorded output; first difference at " +
+                [...scritto].findIndex((x, i) => x !== sessione.uscita[i])
+        );
         assert.strictEqual(await c.digitato(pagina), sessione.ingresso, sessione.nome);
         assert.strictEqual(await pagina.evaluate(() => window.lista.stato), 0, sessione.nome);
     }
@@ -77,13 +83,13 @@ caso("every recorded session typed through the page", async () => {
 // The screens students have. `zoom` is the browser's zoom: the CSS viewport
 // is the screen divided by it.
 const SCHERMI = [
-    {nome: "phone 360x640", larghezza: 360, altezza: 640, tocco: true},
-    {nome: "small phone 320x568", larghezza: 320, altezza: 568, tocco: true},
-    {nome: "tablet 768x1024", larghezza: 768, altezza: 1024, tocco: true},
-    {nome: "netbook 1024x600", larghezza: 1024, altezza: 600},
-    {nome: "laptop 1366x768 at 200%", larghezza: 1366, altezza: 768, zoom: 2},
-    {nome: "laptop 1280x720 at 400%", larghezza: 1280, altezza: 720, zoom: 4},
-    {nome: "desktop 1920x1080", larghezza: 1920, altezza: 1080},
+    { nome: "phone 360x640", larghezza: 360, altezza: 640, tocco: true },
+    { nome: "small phone 320x568", larghezza: 320, altezza: 568, tocco: true },
+    { nome: "tablet 768x1024", larghezza: 768, altezza: 1024, tocco: true },
+    { nome: "netbook 1024x600", larghezza: 1024, altezza: 600 },
+    { nome: "laptop 1366x768 at 200%", larghezza: 1366, altezza: 768, zoom: 2 },
+    { nome: "laptop 1280x720 at 400%", larghezza: 1280, altezza: 720, zoom: 4 },
+    { nome: "desktop 1920x1080", larghezza: 1920, altezza: 1080 },
 ];
 
 function opzioniSchermo(schermo) {
@@ -91,7 +97,7 @@ function opzioniSchermo(schermo) {
     return {
         viewport: {
             width: Math.round(schermo.larghezza / zoom),
-            height: Math.round(schermo.altezza / zoom)
+            height: Math.round(schermo.altezza / zoom),
         },
         deviceScaleFactor: zoom * (schermo.tocco ? 2 : 1),
         isMobile: Boolean(schermo.tocco),
@@ -112,7 +118,7 @@ function misura() {
         const testo = nodo.textContent;
         let inizio = 0;
         for (const riga of testo.split("\n")) {
-            righe.push({nodo, inizio, riga});
+            righe.push({ nodo, inizio, riga });
             inizio += riga.length + 1;
         }
     };
@@ -128,25 +134,36 @@ function misura() {
         return Array.from(intervallo.getClientRects()).filter((r) => r.width > 0);
     };
     const file = (rr) => new Set(rr.map((r) => Math.round(r.top))).size;
-    const menu =
-        righe.filter(({riga}) => /^\t\*.*\*$/.test(riga)).slice(-16).map(({nodo, inizio, riga}) => {
+    const menu = righe
+        .filter(({ riga }) => /^\t\*.*\*$/.test(riga))
+        .slice(-16)
+        .map(({ nodo, inizio, riga }) => {
             const rr = rettangoli(nodo, inizio, inizio + riga.length);
             const ultimo = rettangoli(nodo, inizio + riga.length - 1, inizio + riga.length)[0];
-            return {file: file(rr), destra: Math.round(ultimo.right * 10) / 10};
+            return { file: file(rr), destra: Math.round(ultimo.right * 10) / 10 };
         });
     const valori = [];
-    for (const {nodo, inizio, riga} of righe) {
+    for (const { nodo, inizio, riga } of righe) {
         if (riga.startsWith("Fondo  ")) {
             for (const trovato of riga.matchAll(/-?[\d.]+|inf/g)) {
-                valori.push(file(rettangoli(nodo, inizio + trovato.index,
-                                            inizio + trovato.index + trovato[0].length)));
+                valori.push(
+                    file(
+                        rettangoli(
+                            nodo,
+                            inizio + trovato.index,
+                            inizio + trovato.index + trovato[0].length
+                        )
+                    )
+                );
             }
         }
     }
-    const ultimaRiga = righe.filter(({riga}) => riga.trim() !== "").pop();
-    const ultima =
-        rettangoli(ultimaRiga.nodo, ultimaRiga.inizio, ultimaRiga.inizio + ultimaRiga.riga.length)
-            .pop();
+    const ultimaRiga = righe.filter(({ riga }) => riga.trim() !== "").pop();
+    const ultima = rettangoli(
+        ultimaRiga.nodo,
+        ultimaRiga.inizio,
+        ultimaRiga.inizio + ultimaRiga.riga.length
+    ).pop();
     const barra = document.getElementById("barra").getBoundingClientRect();
     const campo = document.getElementById("riga").getBoundingClientRect();
     return {
@@ -155,9 +172,9 @@ function misura() {
         carattere: parseFloat(getComputedStyle(trascrizione).fontSize),
         menu,
         valori,
-        ultima: {testo: ultimaRiga.riga, alto: ultima.top, basso: ultima.bottom},
-        barra: {alto: barra.top, basso: barra.bottom},
-        campo: {alto: campo.top, basso: campo.bottom},
+        ultima: { testo: ultimaRiga.riga, alto: ultima.top, basso: ultima.bottom },
+        barra: { alto: barra.top, basso: barra.bottom },
+        campo: { alto: campo.top, basso: campo.bottom },
         altezza: window.innerHeight,
     };
 }
@@ -174,21 +191,28 @@ function controllaMisura(nome, m, attesa) {
             assert.strictEqual(riga.file, 1, nome + ": a line of the menu box wraps");
         }
         const destre = new Set(m.menu.map((r) => r.destra));
-        assert.strictEqual(destre.size, 1,
-                           nome + ": the right border is not straight: " + [...destre]);
+        assert.strictEqual(
+            destre.size,
+            1,
+            nome + ": the right border is not straight: " + [...destre]
+        );
     }
     for (const file of m.valori) {
         assert.strictEqual(file, 1, nome + ": a value breaks across two lines");
     }
     assert.ok(m.ultima.testo.includes(attesa), nome + ": newest line " + m.ultima.testo);
-    assert.ok(m.ultima.alto >= 0 && m.ultima.basso <= m.barra.alto + 1,
-              nome + ": the newest line is out of view: " + JSON.stringify(m));
-    assert.ok(m.campo.alto >= 0 && m.campo.basso <= m.altezza + 1,
-              nome + ": the field is out of view: " + JSON.stringify(m));
+    assert.ok(
+        m.ultima.alto >= 0 && m.ultima.basso <= m.barra.alto + 1,
+        nome + ": the newest line is out of view: " + JSON.stringify(m)
+    );
+    assert.ok(
+        m.campo.alto >= 0 && m.campo.basso <= m.altezza + 1,
+        nome + ": the field is out of view: " + JSON.stringify(m)
+    );
 }
 
 // Seventy values: the printed list wraps on every screen but the widest.
-const SETTANTA = Array.from({length: 70}, (_, i) => (i % 2 ? -1 : 1) * (i + 0.5));
+const SETTANTA = Array.from({ length: 70 }, (_, i) => (i % 2 ? -1 : 1) * (i + 0.5));
 
 caso("every screen: no sideways scroll, the menu box whole, the newest line in view", async () => {
     for (const schermo of SCHERMI) {
@@ -201,21 +225,35 @@ caso("every screen: no sideways scroll, the menu box whole, the newest line in v
             const righe = valori.flatMap((v) => ["3", String(v), "x"]).join("\n") + "\n";
             const dati = new DataTransfer();
             dati.setData("text/plain", righe);
-            document.getElementById("riga").dispatchEvent(new ClipboardEvent(
-                "paste", {clipboardData: dati, bubbles: true, cancelable: true}));
+            document
+                .getElementById("riga")
+                .dispatchEvent(
+                    new ClipboardEvent("paste", {
+                        clipboardData: dati,
+                        bubbles: true,
+                        cancelable: true,
+                    })
+                );
         }, SETTANTA.slice(3));
-        await pagina.waitForFunction((n) => document.getElementById("trascrizione")
-                                                    .textContent.split("Valore inserito in testa")
-                                                    .length -
-                                                1 ===
-                                            n,
-                                     SETTANTA.length, {timeout: c.ATTESA});
+        await pagina.waitForFunction(
+            (n) =>
+                document
+                    .getElementById("trascrizione")
+                    .textContent.split("Valore inserito in testa").length -
+                    1 ===
+                n,
+            SETTANTA.length,
+            { timeout: c.ATTESA }
+        );
         await stampa(pagina);
-        controllaMisura(schermo.nome + ", printed list", await pagina.evaluate(misura),
-                        PAUSA.trim());
+        controllaMisura(
+            schermo.nome + ", printed list",
+            await pagina.evaluate(misura),
+            PAUSA.trim()
+        );
         if (schermo.nome === "phone 360x640" || schermo.nome === "desktop 1920x1080") {
             const nome = schermo.tocco ? "lista-telefono.png" : "lista-desktop.png";
-            await pagina.screenshot({path: path.join(path.dirname(PAGINA), nome)});
+            await pagina.screenshot({ path: path.join(path.dirname(PAGINA), nome) });
         }
         await chiudi(pagina);
     }
@@ -227,29 +265,41 @@ caso("every screen: no sideways scroll, the menu box whole, the newest line in v
 caso("the font size follows the browser's setting", async () => {
     const taglie = [];
     for (const standard of [16, 24]) {
-        const pagina = await nuovaPagina({viewport: {width: 1920, height: 1080}});
+        const pagina = await nuovaPagina({ viewport: { width: 1920, height: 1080 } });
         const cdp = await pagina.context().newCDPSession(pagina);
         await cdp.send("Page.enable");
-        await cdp.send("Page.setFontSizes", {fontSizes: {standard, fixed: standard}});
+        await cdp.send("Page.setFontSizes", { fontSizes: { standard, fixed: standard } });
         await c.apri(pagina, INDIRIZZO);
-        taglie.push(await pagina.evaluate(
-            () => ["trascrizione", "riga", "titolo-schema"].map(
-                (id) => parseFloat(getComputedStyle(document.getElementById(id)).fontSize))));
+        taglie.push(
+            await pagina.evaluate(() =>
+                ["trascrizione", "riga", "titolo-schema"].map((id) =>
+                    parseFloat(getComputedStyle(document.getElementById(id)).fontSize)
+                )
+            )
+        );
         await chiudi(pagina);
     }
     const [normale, grande] = taglie;
     assert.deepStrictEqual(normale.slice(0, 2), [16, 16]);
-    grande.forEach((taglia, i) => assert.ok(Math.abs(taglia / normale[i] - 1.5) < 0.01,
-                                            "font sizes " + JSON.stringify(taglie)));
+    grande.forEach((taglia, i) =>
+        assert.ok(
+            Math.abs(taglia / normale[i] - 1.5) < 0.01,
+            "font sizes " + JSON.stringify(taglie)
+        )
+    );
 });
 
 caso("in an 800x500 frame on a course page", async () => {
     const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-cornice-"));
     const corso = path.join(cartella, "corso.html");
-    fs.writeFileSync(corso, "<!doctype html><html lang=\"it\"><title>Corso</title>" +
-                                "<h1>Lezione sulle liste</h1><iframe src=\"" + INDIRIZZO +
-                                "\" width=\"800\" height=\"500\" title=\"lista\"></iframe>");
-    const pagina = await nuovaPagina({viewport: {width: 1200, height: 900}});
+    fs.writeFileSync(
+        corso,
+        '<!doctype html><html lang="it"><title>Corso</title>' +
+            '<h1>Lezione sulle liste</h1><iframe src="' +
+            INDIRIZZO +
+            '" width="800" height="500" title="lista"></iframe>'
+    );
+    const pagina = await nuovaPagina({ viewport: { width: 1200, height: 900 } });
     await pagina.goto("file://" + corso);
     const cornice = pagina.frames().find((f) => f.url() === INDIRIZZO);
     await c.aspetta(cornice, "riga");
@@ -266,7 +316,7 @@ caso("in an 800x500 frame on a course page", async () => {
     // The course page itself has not moved.
     assert.strictEqual(await pagina.evaluate(() => window.scrollY), 0);
     await chiudi(pagina);
-    fs.rmSync(cartella, {recursive: true});
+    fs.rmSync(cartella, { recursive: true });
 });
 
 // ---- Readers -------------------------------------------------------------------------------
@@ -274,7 +324,7 @@ caso("in an 800x500 frame on a course page", async () => {
 // The accessibility tree, as a screen reader gets it.
 async function alberoAccessibile(pagina) {
     const sessione = await pagina.context().newCDPSession(pagina);
-    const {nodes} = await sessione.send("Accessibility.getFullAXTree");
+    const { nodes } = await sessione.send("Accessibility.getFullAXTree");
     await sessione.detach();
     const perId = new Map(nodes.map((n) => [n.nodeId, n]));
     const testoSotto = (nodo) => {
@@ -287,8 +337,8 @@ async function alberoAccessibile(pagina) {
         return testo;
     };
     const proprieta = (nodo, nome) =>
-        ((nodo.properties || []).find((p) => p.name === nome) || {value: {}}).value.value;
-    return {nodes, testoSotto, proprieta};
+        ((nodo.properties || []).find((p) => p.name === nome) || { value: {} }).value.value;
+    return { nodes, testoSotto, proprieta };
 }
 
 caso("a screen reader gets the menu, the results, an Italian field and a live log", async () => {
@@ -309,7 +359,7 @@ caso("a screen reader gets the menu, the results, an Italian field and a live lo
     // Each result and each pause is added once to the log, and nothing
     // already in it changes.
     await pagina.evaluate(() => {
-        window.mutazioni = {aggiunte: [], altre: 0};
+        window.mutazioni = { aggiunte: [], altre: 0 };
         new MutationObserver((elenco) => {
             for (const m of elenco) {
                 if (m.type === "childList" && m.removedNodes.length === 0) {
@@ -318,9 +368,11 @@ caso("a screen reader gets the menu, the results, an Italian field and a live lo
                     window.mutazioni.altre += 1;
                 }
             }
-        })
-            .observe(document.getElementById("trascrizione"),
-                     {childList: true, subtree: true, characterData: true});
+        }).observe(document.getElementById("trascrizione"), {
+            childList: true,
+            subtree: true,
+            characterData: true,
+        });
     });
     await c.invia(pagina, "1");
     albero = await alberoAccessibile(pagina);
@@ -333,22 +385,25 @@ caso("a screen reader gets the menu, the results, an Italian field and a live lo
     await stampa(pagina);
     albero = await alberoAccessibile(pagina);
     assert.ok(albero.testoSotto(registro()[0]).includes("Fondo    7.50   Testa"));
-    const {aggiunte, altre} = await pagina.evaluate(() => window.mutazioni);
+    const { aggiunte, altre } = await pagina.evaluate(() => window.mutazioni);
     assert.strictEqual(altre, 0, "text already in the log was changed or taken away");
-    for (const risultato
-             of [CREATA, "Valore inserito in fondo alla lista con successo", STAMPATA]) {
+    for (const risultato of [
+        CREATA,
+        "Valore inserito in fondo alla lista con successo",
+        STAMPATA,
+    ]) {
         assert.strictEqual(aggiunte.filter((t) => t.includes(risultato)).length, 1, risultato);
     }
     assert.strictEqual(aggiunte.filter((t) => t.includes(PAUSA)).length, 3);
     await chiudi(pagina);
 });
 
-const {controllaAudit} = c;
+const { controllaAudit } = c;
 
 caso("the audit finds nothing: at the menu, at a pause, at the end, on a phone", async () => {
     for (const opzioni of [{}, opzioniSchermo(SCHERMI[0])]) {
         // The audit's script is put in past the page's content policy.
-        const pagina = await nuovaPagina(Object.assign({bypassCSP: true}, opzioni));
+        const pagina = await nuovaPagina(Object.assign({ bypassCSP: true }, opzioni));
         await conLista(pagina, [1.5, -3]);
         await controllaAudit(pagina, "at the menu");
         await stampa(pagina);
@@ -405,14 +460,27 @@ caso("the pause: any key ends it, the page's and the browser's keys do not", asy
     await conLista(pagina, []);
     await stampa(pagina);
     assert.ok(await pagina.isVisible("#suggerimento"), "no visible hint at the pause");
-    const {attese} = await c.stato(pagina);
-    for (const tasto of ["Tab", "Shift+Tab", "Shift", "Control", "Alt", "Control+C", "Control+A",
-                         "Alt+F", "Meta"]) {
+    const { attese } = await c.stato(pagina);
+    for (const tasto of [
+        "Tab",
+        "Shift+Tab",
+        "Shift",
+        "Control",
+        "Alt",
+        "Control+C",
+        "Control+A",
+        "Alt+F",
+        "Meta",
+    ]) {
         await pagina.keyboard.press(tasto);
     }
     await pagina.focus("#riga");
     await pagina.waitForTimeout(200);
-    assert.deepStrictEqual(await c.stato(pagina), {attesa: "tasto", attese}, "a page key ended it");
+    assert.deepStrictEqual(
+        await c.stato(pagina),
+        { attesa: "tasto", attese },
+        "a page key ended it"
+    );
     // An arrow ends it whole, and so do a function key, Esc and a letter.
     for (const tasto of ["ArrowUp", "F2", "Escape", "k"]) {
         await c.continua(pagina, tasto);
@@ -437,7 +505,7 @@ caso("touch: a tap on the prompt opens typing, a tap ends a pause", async () => 
     assert.strictEqual(await pagina.evaluate(() => document.activeElement.id), "riga");
     await pagina.keyboard.type("1");
     await pagina.tap("button[type=submit]");
-    const {attese} = await c.aspetta(pagina, "tasto");
+    const { attese } = await c.aspetta(pagina, "tasto");
     await pagina.tap("#trascrizione");
     await c.aspetta(pagina, "riga", attese);
     assert.strictEqual(await pagina.evaluate(() => document.activeElement.id), "riga");
@@ -450,41 +518,46 @@ async function copiaNegliAppunti(pagina, testo) {
     await pagina.evaluate((t) => navigator.clipboard.writeText(t), testo);
 }
 
-caso("paste from the clipboard: at the menu, and during a pause, typed ahead line by line",
-     async () => {
-         const pagina = await nuovaPagina();
-         await pagina.context().grantPermissions(["clipboard-read", "clipboard-write"]);
-         await c.apri(pagina, INDIRIZZO);
-         // At the menu: create, the key for the pause, insert 2.5 (CR LF line ends).
-         await copiaNegliAppunti(pagina, "1\r\nx\r\n2\r\n2.5\r\n");
-         await pagina.keyboard.press("Control+V");
-         await c.aspetta(pagina, "tasto");
-         assert.ok((await c.trascrizione(pagina))
-                       .includes("Valore inserito in fondo alla lista con successo"));
-         // During the pause: its first character ends it, the rest reaches the menu.
-         await copiaNegliAppunti(pagina, "k8\n");
-         const {attese} = await c.stato(pagina);
-         await pagina.keyboard.press("Control+V");
-         await c.aspetta(pagina, "tasto", attese);
-         const testo = await c.trascrizione(pagina);
-         assert.ok(testo.includes("Fondo    2.50   Testa"), testo.slice(-300));
-         // The x was the key for the pause: only the rest of its line was read.
-         assert.strictEqual(await c.digitato(pagina), "1\n\n2\n2.5\n8\n");
-         // A part of a line stays in the field, to be edited.
-         await c.continua(pagina);
-         await copiaNegliAppunti(pagina, "9");
-         await pagina.keyboard.press("Control+V");
-         assert.strictEqual(await pagina.inputValue("#riga"), "9");
-         await chiudi(pagina);
-     });
+caso(
+    "paste from the clipboard: at the menu, and during a pause, typed ahead line by line",
+    async () => {
+        const pagina = await nuovaPagina();
+        await pagina.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+        await c.apri(pagina, INDIRIZZO);
+        // At the menu: create, the key for the pause, insert 2.5 (CR LF line ends).
+        await copiaNegliAppunti(pagina, "1\r\nx\r\n2\r\n2.5\r\n");
+        await pagina.keyboard.press("Control+V");
+        await c.aspetta(pagina, "tasto");
+        assert.ok(
+            (await c.trascrizione(pagina)).includes(
+                "Valore inserito in fondo alla lista con successo"
+            )
+        );
+        // During the pause: its first character ends it, the rest reaches the menu.
+        await copiaNegliAppunti(pagina, "k8\n");
+        const { attese } = await c.stato(pagina);
+        await pagina.keyboard.press("Control+V");
+        await c.aspetta(pagina, "tasto", attese);
+        const testo = await c.trascrizione(pagina);
+        assert.ok(testo.includes("Fondo    2.50   Testa"), testo.slice(-300));
+        // The x was the key for the pause: only the rest of its line was read.
+        assert.strictEqual(await c.digitato(pagina), "1\n\n2\n2.5\n8\n");
+        // A part of a line stays in the field, to be edited.
+        await c.continua(pagina);
+        await copiaNegliAppunti(pagina, "9");
+        await pagina.keyboard.press("Control+V");
+        assert.strictEqual(await pagina.inputValue("#riga"), "9");
+        await chiudi(pagina);
+    }
+);
 
 caso("copy a selection as it shows, without ending the pause", async () => {
     const pagina = await nuovaPagina();
     await pagina.context().grantPermissions(["clipboard-read", "clipboard-write"]);
     await conLista(pagina, [7.5]);
-    const {attese} = await stampa(pagina);
+    const { attese } = await stampa(pagina);
     // A mouse drag from the F of Fondo to the a of Testa.
-    const {da, a} = await pagina.evaluate(() => {
+    const { da, a } = await pagina.evaluate(() => {
         const nodi = document.querySelectorAll("#trascrizione .uscita");
         const nodo = nodi[nodi.length - 1].firstChild;
         const inizio = nodo.textContent.lastIndexOf("Fondo");
@@ -495,34 +568,44 @@ caso("copy a selection as it shows, without ending the pause", async () => {
             r.setEnd(nodo, i + 1);
             return r.getBoundingClientRect();
         };
-        const p = punto(inizio), u = punto(fine - 1);
+        const p = punto(inizio),
+            u = punto(fine - 1);
         return {
-            da: {x: p.left + 1, y: p.top + p.height / 2},
-            a: {x: u.right - 1, y: u.top + u.height / 2}
+            da: { x: p.left + 1, y: p.top + p.height / 2 },
+            a: { x: u.right - 1, y: u.top + u.height / 2 },
         };
     });
     await pagina.mouse.move(da.x, da.y);
     await pagina.mouse.down();
-    await pagina.mouse.move(a.x, a.y, {steps: 8});
+    await pagina.mouse.move(a.x, a.y, { steps: 8 });
     await pagina.mouse.up();
-    assert.strictEqual(await pagina.evaluate(() => String(window.getSelection())),
-                       "Fondo    7.50   Testa");
+    assert.strictEqual(
+        await pagina.evaluate(() => String(window.getSelection())),
+        "Fondo    7.50   Testa"
+    );
     await pagina.keyboard.press("Control+C");
-    assert.strictEqual(await pagina.evaluate(() => navigator.clipboard.readText()),
-                       "Fondo    7.50   Testa");
-    assert.deepStrictEqual(await c.stato(pagina), {attesa: "tasto", attese},
-                           "selecting or copying ended the pause");
+    assert.strictEqual(
+        await pagina.evaluate(() => navigator.clipboard.readText()),
+        "Fondo    7.50   Testa"
+    );
+    assert.deepStrictEqual(
+        await c.stato(pagina),
+        { attesa: "tasto", attese },
+        "selecting or copying ended the pause"
+    );
     await chiudi(pagina);
 });
 
 // ---- Keeping, ending, starting again ------------------------------------------------------
 
 caso("save the session, end the program, start it again", async () => {
-    const pagina = await nuovaPagina({acceptDownloads: true});
+    const pagina = await nuovaPagina({ acceptDownloads: true });
     await conLista(pagina, [7.5]);
     await stampa(pagina);
-    const [scaricato] =
-        await Promise.all([pagina.waitForEvent("download"), pagina.click("#salva")]);
+    const [scaricato] = await Promise.all([
+        pagina.waitForEvent("download"),
+        pagina.click("#salva"),
+    ]);
     assert.strictEqual(scaricato.suggestedFilename(), "lista-sessione.txt");
     const salvato = fs.readFileSync(await scaricato.path(), "utf8");
     assert.strictEqual(salvato, await c.trascrizione(pagina));
@@ -542,9 +625,12 @@ caso("save the session, end the program, start it again", async () => {
     await c.invia(pagina, "8");
     const dopo = await c.trascrizione(pagina);
     assert.ok(dopo.startsWith(prima), "the transcript was not only appended to");
-    assert.ok(dopo.slice(prima.length)
-                  .includes("OPERAZIONE IMPOSSIBILE: La lista non e' stata ancora creata"),
-              "the program did not start afresh");
+    assert.ok(
+        dopo
+            .slice(prima.length)
+            .includes("OPERAZIONE IMPOSSIBILE: La lista non e' stata ancora creata"),
+        "the program did not start afresh"
+    );
     await chiudi(pagina);
 });
 
@@ -553,23 +639,28 @@ caso("a content policy that forbids WebAssembly: the page says so in Italian", a
     const copia = path.join(cartella, "lista.html");
     fs.writeFileSync(
         copia,
-        fs.readFileSync(PAGINA, "utf8")
+        fs
+            .readFileSync(PAGINA, "utf8")
             .replace(
                 "<head>",
-                "<head><meta http-equiv=\"Content-Security-Policy\" content=\"script-src 'unsafe-inline'\">"));
+                '<head><meta http-equiv="Content-Security-Policy" content="script-src \'unsafe-inline\'">'
+            )
+    );
     const pagina = await nuovaPagina();
     const errori = pagina.errori;
     await pagina.goto("file://" + copia);
-    await pagina.waitForSelector("#avviso", {state: "visible", timeout: c.ATTESA});
+    await pagina.waitForSelector("#avviso", { state: "visible", timeout: c.ATTESA });
     const avviso = await pagina.textContent("#avviso");
     assert.match(avviso, /Il programma non può partire/);
     assert.match(avviso, /wasm-unsafe-eval/);
     assert.strictEqual(
-        await pagina.evaluate(() => document.getElementById("trascrizione").textContent), "");
+        await pagina.evaluate(() => document.getElementById("trascrizione").textContent),
+        ""
+    );
     // The browser's own report of the refusal is expected here.
     errori.length = 0;
     await chiudi(pagina);
-    fs.rmSync(cartella, {recursive: true});
+    fs.rmSync(cartella, { recursive: true });
 });
 
 c.esegui(FILTRI, () => console.log("page: %d bytes", fs.statSync(PAGINA).size));

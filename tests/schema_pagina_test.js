@@ -13,7 +13,7 @@
 const assert = require("assert");
 const path = require("path");
 const c = require("./pagina_comune");
-const {caso, nuovaPagina, chiudi} = c;
+const { caso, nuovaPagina, chiudi } = c;
 
 const PAGINA = path.resolve(process.argv[2]);
 const INDIRIZZO = "file://" + PAGINA;
@@ -59,7 +59,7 @@ const formatta = (v) => v.toFixed(2);
 // Testa, where each node lies (taken from the drawing when it first appears,
 // then held to), whether the handle dangles, and what the last command did.
 function nuovoModello() {
-    return {ceLista: 0, valori: [], indirizzi: [], pendente: null, nuovo: -1, liberati: []};
+    return { ceLista: 0, valori: [], indirizzi: [], pendente: null, nuovo: -1, liberati: [] };
 }
 
 // Applies choice `scelta`, with `valore` and `pos` where it asks for them.
@@ -75,11 +75,11 @@ function applica(m, scelta, valore, pos) {
     const togli = (i, conta = 1) => {
         const valori = m.valori.splice(i, conta);
         const indirizzi = m.indirizzi.splice(i, conta);
-        m.liberati = valori.map((v, k) => ({valore: v, indirizzo: indirizzi[k]}));
+        m.liberati = valori.map((v, k) => ({ valore: v, indirizzo: indirizzi[k] }));
     };
     if (scelta === 1) {
         if (m.ceLista === 0) {
-            Object.assign(m, {ceLista: 1, valori: [], indirizzi: [], pendente: null});
+            Object.assign(m, { ceLista: 1, valori: [], indirizzi: [], pendente: null });
         }
         return;
     }
@@ -109,28 +109,42 @@ function applica(m, scelta, valore, pos) {
 function confronta(d, m, uscita, dove) {
     const n = m.valori.length;
     assert.strictEqual(d.celista, String(m.ceLista), dove + ": ceLista");
-    assert.deepStrictEqual(d.catena.map((x) => x.elem), m.valori.map(formatta), dove + ": values");
-    const statoAtteso = (i) => uscita && n > 0 ? "abbandonato" : i === m.nuovo ? "nuovo" : "vivo";
+    assert.deepStrictEqual(
+        d.catena.map((x) => x.elem),
+        m.valori.map(formatta),
+        dove + ": values"
+    );
+    const statoAtteso = (i) => (uscita && n > 0 ? "abbandonato" : i === m.nuovo ? "nuovo" : "vivo");
     d.catena.forEach((x, i) => {
         assert.match(x.indirizzo, INDIRIZZO_VALIDO, dove);
         assert.strictEqual(x.stato, statoAtteso(i), dove + ": node " + (i + 1));
-        assert.strictEqual(x.pnext, i + 1 < n ? d.catena[i + 1].indirizzo : "NULL",
-                           dove + ": pnext of node " + (i + 1));
+        assert.strictEqual(
+            x.pnext,
+            i + 1 < n ? d.catena[i + 1].indirizzo : "NULL",
+            dove + ": pnext of node " + (i + 1)
+        );
         if (m.indirizzi[i] === null) {
             m.indirizzi[i] = x.indirizzo;
         }
         assert.strictEqual(x.indirizzo, m.indirizzi[i], dove + ": node " + (i + 1) + " moved");
     });
     assert.strictEqual(new Set(m.indirizzi).size, n, dove + ": two live nodes at one address");
-    assert.deepStrictEqual(d.liberati.map((x) => [x.elem, x.indirizzo, x.stato]),
-                           m.liberati.map((l) => [formatta(l.valore), l.indirizzo, "liberato"]),
-                           dove + ": freed");
+    assert.deepStrictEqual(
+        d.liberati.map((x) => [x.elem, x.indirizzo, x.stato]),
+        m.liberati.map((l) => [formatta(l.valore), l.indirizzo, "liberato"]),
+        dove + ": freed"
+    );
     if (m.ceLista === 1 && n > 0) {
         assert.deepStrictEqual([d.pstart.stato, d.pstart.punta], ["valido", m.indirizzi[0]], dove);
-        assert.ok(d.testo.startsWith("La lista ha " + (n === 1 ? "1 nodo: " : n + " nodi: ") +
-                                     m.valori.map(formatta).join(", ") +
-                                     ". pStart punta al primo nodo."),
-                  dove + ": " + d.testo);
+        assert.ok(
+            d.testo.startsWith(
+                "La lista ha " +
+                    (n === 1 ? "1 nodo: " : n + " nodi: ") +
+                    m.valori.map(formatta).join(", ") +
+                    ". pStart punta al primo nodo."
+            ),
+            dove + ": " + d.testo
+        );
     } else if (m.pendente !== null) {
         assert.deepStrictEqual([d.pstart.stato, d.pstart.punta], ["pendente", m.pendente], dove);
         assert.ok(d.testo.includes("puntatore pendente"), dove + ": " + d.testo);
@@ -167,8 +181,12 @@ caso("random sessions: after every command the drawing is the list", async () =>
             }
             await c.aspetta(pagina, "tasto");
             applica(m, scelta, valore, pos);
-            confronta(await leggiDisegno(pagina), m, false,
-                      "seed " + seme + ", commands " + comandi.join(" "));
+            confronta(
+                await leggiDisegno(pagina),
+                m,
+                false,
+                "seed " + seme + ", commands " + comandi.join(" ")
+            );
             await c.continua(pagina);
         }
         await c.invia(pagina, "0");
@@ -193,29 +211,48 @@ caso("a thousand nodes from one paste: the drawing and its text agree with the p
     }
     righe.push("8");
     await c.incolla(pagina, righe);
-    await pagina.waitForFunction((fatto) => {
-        const pezzi = document.querySelectorAll("#trascrizione .uscita");
-        return document.getElementById("console").dataset.attesa === "tasto" &&
-               pezzi[pezzi.length - 1].textContent.includes(fatto);
-    }, STAMPATA, {timeout: 60000, polling: 50});
+    await pagina.waitForFunction(
+        (fatto) => {
+            const pezzi = document.querySelectorAll("#trascrizione .uscita");
+            return (
+                document.getElementById("console").dataset.attesa === "tasto" &&
+                pezzi[pezzi.length - 1].textContent.includes(fatto)
+            );
+        },
+        STAMPATA,
+        { timeout: 60000, polling: 50 }
+    );
     const scritto = await c.scritto(pagina);
     const stampa = scritto.slice(scritto.lastIndexOf("Fondo"), scritto.lastIndexOf("Testa"));
     const stampati = stampa.slice("Fondo".length).trim().split(/\s+/);
     assert.strictEqual(stampati.length, n);
 
     const d = await leggiDisegno(pagina);
-    const {PRIMI, ULTIMI} = require("../web/schema.js");
+    const { PRIMI, ULTIMI } = require("../web/schema.js");
     const nascosti = n - PRIMI - ULTIMI;
-    assert.deepStrictEqual(d.catena.map((x) => x.elem),
-                           stampati.slice(0, PRIMI).concat(stampati.slice(n - ULTIMI)));
-    assert.deepStrictEqual(d.piega, [{nascosti: String(nascosti)}]);
+    assert.deepStrictEqual(
+        d.catena.map((x) => x.elem),
+        stampati.slice(0, PRIMI).concat(stampati.slice(n - ULTIMI))
+    );
+    assert.deepStrictEqual(d.piega, [{ nascosti: String(nascosti) }]);
     assert.strictEqual(d.catena[d.catena.length - 1].pnext, "NULL");
     assert.strictEqual(d.catena[0].indirizzo, d.pstart.punta);
-    assert.ok(d.testo.startsWith("La lista ha 1000 nodi: i primi " + PRIMI + ": " +
-                                 stampati.slice(0, PRIMI).join(", ") + "; poi " + nascosti +
-                                 " nodi non mostrati; gli ultimi " + ULTIMI + ": " +
-                                 stampati.slice(n - ULTIMI).join(", ") + "."),
-              d.testo.slice(0, 200));
+    assert.ok(
+        d.testo.startsWith(
+            "La lista ha 1000 nodi: i primi " +
+                PRIMI +
+                ": " +
+                stampati.slice(0, PRIMI).join(", ") +
+                "; poi " +
+                nascosti +
+                " nodi non mostrati; gli ultimi " +
+                ULTIMI +
+                ": " +
+                stampati.slice(n - ULTIMI).join(", ") +
+                "."
+        ),
+        d.testo.slice(0, 200)
+    );
     await chiudi(pagina);
 });
 
@@ -236,11 +273,13 @@ function mostrato(pagina) {
 caso("hidden and shown again, remembered across a reload", async () => {
     const pagina = await nuovaPagina();
     await c.conLista(pagina, INDIRIZZO, [2.5]);
-    assert.deepStrictEqual(
-        await mostrato(pagina),
-        {visibile: true, espanso: "true", testo: "Nascondi lo schema della memoria"});
+    assert.deepStrictEqual(await mostrato(pagina), {
+        visibile: true,
+        espanso: "true",
+        testo: "Nascondi lo schema della memoria",
+    });
     await pagina.click("#interruttore-schema");
-    const nascosto = {visibile: false, espanso: "false", testo: "Mostra lo schema della memoria"};
+    const nascosto = { visibile: false, espanso: "false", testo: "Mostra lo schema della memoria" };
     assert.deepStrictEqual(await mostrato(pagina), nascosto);
     // The program goes on; the drawing catches up when shown.
     await pagina.focus("#riga");
@@ -249,8 +288,13 @@ caso("hidden and shown again, remembered across a reload", async () => {
     await c.aspetta(pagina, "tasto");
     await pagina.click("#interruttore-schema");
     let d = await leggiDisegno(pagina);
-    assert.deepStrictEqual(d.catena.map((x) => [x.elem, x.stato]),
-                           [["2.50", "vivo"], ["4.00", "nuovo"]]);
+    assert.deepStrictEqual(
+        d.catena.map((x) => [x.elem, x.stato]),
+        [
+            ["2.50", "vivo"],
+            ["4.00", "nuovo"],
+        ]
+    );
 
     await pagina.click("#interruttore-schema");
     await pagina.reload();
@@ -270,15 +314,15 @@ caso("fits a phone and a desktop, beside the console or below it", async () => {
     const schermi = [
         {
             nome: "telefono",
-            viewport: {width: 360, height: 640},
+            viewport: { width: 360, height: 640 },
             isMobile: true,
             hasTouch: true,
             deviceScaleFactor: 2,
-            accanto: false
+            accanto: false,
         },
-        {nome: "desktop", viewport: {width: 1920, height: 1080}, accanto: true},
+        { nome: "desktop", viewport: { width: 1920, height: 1080 }, accanto: true },
     ];
-    for (const {nome, accanto, ...opzioni} of schermi) {
+    for (const { nome, accanto, ...opzioni } of schermi) {
         const pagina = await nuovaPagina(opzioni);
         await c.conLista(pagina, INDIRIZZO, [1.5, -3, 7.25, 120.5, -0.75, 42]);
         await c.invia(pagina, "7");
@@ -295,25 +339,31 @@ caso("fits a phone and a desktop, beside the console or below it", async () => {
             };
         });
         assert.ok(misura.largo <= misura.vista, nome + ": the page scrolls sideways");
-        assert.strictEqual(misura.schema.left >= misura.console.right, accanto,
-                           nome + ": " + JSON.stringify(misura));
+        assert.strictEqual(
+            misura.schema.left >= misura.console.right,
+            accanto,
+            nome + ": " + JSON.stringify(misura)
+        );
         assert.ok(misura.schema.right <= misura.vista, nome);
         if (!accanto) {
             await pagina.locator("#schema").scrollIntoViewIfNeeded();
         }
-        await pagina.screenshot({path: path.join(path.dirname(PAGINA), "schema-" + nome + ".png")});
+        await pagina.screenshot({
+            path: path.join(path.dirname(PAGINA), "schema-" + nome + ".png"),
+        });
         await chiudi(pagina);
     }
 });
 
 caso("the audit finds nothing with every state drawn; no motion when asked for less", async () => {
     for (const movimento of ["no-preference", "reduce"]) {
-        const pagina = await nuovaPagina({bypassCSP: true, reducedMotion: movimento});
+        const pagina = await nuovaPagina({ bypassCSP: true, reducedMotion: movimento });
         await c.conLista(pagina, INDIRIZZO, [1.5, -3]);
         const animato = await pagina.evaluate(() => {
             const nuovo = document.querySelector("#schema .nodo[data-stato='nuovo']");
             return [nuovo, ...nuovo.querySelectorAll("*")].some(
-                (e) => getComputedStyle(e).animationName !== "none");
+                (e) => getComputedStyle(e).animationName !== "none"
+            );
         });
         assert.strictEqual(animato, movimento !== "reduce", movimento);
         await c.controllaAudit(pagina, "a new node");
@@ -334,7 +384,10 @@ caso("the audit finds nothing with every state drawn; no motion when asked for l
         await c.invia(pagina, "0");
         await c.aspetta(pagina, "tasto");
         const d = await leggiDisegno(pagina);
-        assert.deepStrictEqual(d.catena.map((x) => x.stato), ["abbandonato"]);
+        assert.deepStrictEqual(
+            d.catena.map((x) => x.stato),
+            ["abbandonato"]
+        );
         await c.controllaAudit(pagina, "an abandoned node");
         await chiudi(pagina);
     }

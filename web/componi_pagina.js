@@ -54,8 +54,12 @@ const impronte = (etichetta) => {
     return trovate.join(" ");
 };
 const politica = [
-    "default-src 'none'", "script-src " + impronte("script") + " 'wasm-unsafe-eval'",
-    "style-src " + impronte("style"), "img-src data:", "base-uri 'none'", "form-action 'none'"
+    "default-src 'none'",
+    "script-src " + impronte("script") + " 'wasm-unsafe-eval'",
+    "style-src " + impronte("style"),
+    "img-src data:",
+    "base-uri 'none'",
+    "form-action 'none'",
 ].join("; ");
 pagina = pagina.replace("@POLITICA@", () => politica);
 fs.writeFileSync(uscita, pagina);

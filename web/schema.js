@@ -14,356 +14,417 @@
 //
 // Loaded in the page (window.ListaSchema) and under node (module.exports),
 // where its walk is tested on memory made up by the test.
-(function() {
-"use strict";
+(function () {
+    "use strict";
 
-const NULLO = "NULL";
-// Up to this many nodes every one is drawn; past it, the first PRIMI and
-// the last ULTIMI, with a fold between.
-const TUTTI_FINO_A = 200;
-const PRIMI = 100;
-const ULTIMI = 50;
-// A walk longer than this is taken for a broken chain.
-const PASSI_MASSIMI = 1 << 24;
-// The alignment of a node's address: a node holds a float and a pointer.
-const ALLINEAMENTO = 4;
+    const NULLO = "NULL";
+    // Up to this many nodes every one is drawn; past it, the first PRIMI and
+    // the last ULTIMI, with a fold between.
+    const TUTTI_FINO_A = 200;
+    const PRIMI = 100;
+    const ULTIMI = 50;
+    // A walk longer than this is taken for a broken chain.
+    const PASSI_MASSIMI = 1 << 24;
+    // The alignment of a node's address: a node holds a float and a pointer.
+    const ALLINEAMENTO = 4;
 
-function esadecimale(indirizzo) {
-    return indirizzo === 0 ? NULLO : "0x" + indirizzo.toString(16).padStart(8, "0");
-}
+    function esadecimale(indirizzo) {
+        return indirizzo === 0 ? NULLO : "0x" + indirizzo.toString(16).padStart(8, "0");
+    }
 
-// ---- Reading the memory ------------------------------------------------------------------
+    // ---- Reading the memory ------------------------------------------------------------------
 
-// Walks the chain that starts at `inizio` in `vista` (a DataView of the
-// program's memory), nodes laid out as `forma` says ({dimensione, posElem,
-// posPnext}). Gives the nodes' addresses and elements in chain order, the
-// next pointer of the last one read (`fine`: 0 when the chain ends at NULL),
-// and a note when the walk stopped before NULL: an address that cannot be a
-// node's, a node already met, or a chain too long to be one.
-function leggiCatena(vista, inizio, forma) {
-    const indirizzi = [];
-    const elementi = [];
-    const visti = new Set();
-    let p = inizio >>> 0;
-    let nota = null;
-    while (p !== 0) {
-        if (p % ALLINEAMENTO !== 0 || p + forma.dimensione > vista.byteLength) {
-            nota = {tipo: "indirizzo", indirizzo: p};
-            break;
+    // Walks the chain that starts at `inizio` in `vista` (a DataView of the
+    // program's memory), nodes laid out as `forma` says ({dimensione, posElem,
+    // posPnext}). Gives the nodes' addresses and elements in chain order, the
+    // next pointer of the last one read (`fine`: 0 when the chain ends at NULL),
+    // and a note when the walk stopped before NULL: an address that cannot be a
+    // node's, a node already met, or a chain too long to be one.
+    function leggiCatena(vista, inizio, forma) {
+        const indirizzi = [];
+        const elementi = [];
+        const visti = new Set();
+        let p = inizio >>> 0;
+        let nota = null;
+        while (p !== 0) {
+            if (p % ALLINEAMENTO !== 0 || p + forma.dimensione > vista.byteLength) {
+                nota = { tipo: "indirizzo", indirizzo: p };
+                break;
+            }
+            if (visti.has(p)) {
+                nota = { tipo: "ciclo", indirizzo: p };
+                break;
+            }
+            if (indirizzi.length >= PASSI_MASSIMI) {
+                nota = { tipo: "lunga", indirizzo: p };
+                break;
+            }
+            visti.add(p);
+            indirizzi.push(p);
+            elementi.push(vista.getFloat32(p + forma.posElem, true));
+            p = vista.getUint32(p + forma.posPnext, true);
         }
-        if (visti.has(p)) {
-            nota = {tipo: "ciclo", indirizzo: p};
-            break;
+        return { indirizzi, elementi, fine: p, nota };
+    }
+
+    // Reads the program's state at the addresses it gave (`dove`: pStart,
+    // scelta, ceLista and the node's layout). The chain is walked only while
+    // the list exists: after a deallocation the handle points to freed memory.
+    function leggiStato(vista, dove) {
+        const ceLista = vista.getInt32(dove.ceLista, true);
+        const pStart = vista.getUint32(dove.pStart, true);
+        const scelta = vista.getInt32(dove.scelta, true);
+        const catena =
+            ceLista === 1
+                ? leggiCatena(vista, pStart, dove)
+                : { indirizzi: [], elementi: [], fine: 0, nota: null };
+        return { ceLista, pStart, scelta, catena };
+    }
+
+    // What the last command did, from the readings at its pause and at the one
+    // before: the node it created, and the nodes it freed, as they were.
+    function effetto(prima, dopo) {
+        const primaInsieme = new Set(prima.catena.indirizzi);
+        const dopoInsieme = new Set(dopo.catena.indirizzi);
+        const nuovi = new Set(dopo.catena.indirizzi.filter((a) => !primaInsieme.has(a)));
+        const liberati = [];
+        prima.catena.indirizzi.forEach((a, i) => {
+            if (!dopoInsieme.has(a)) {
+                const successivo =
+                    i + 1 < prima.catena.indirizzi.length
+                        ? prima.catena.indirizzi[i + 1]
+                        : prima.catena.fine;
+                liberati.push({ indirizzo: a, elem: prima.catena.elementi[i], pnext: successivo });
+            }
+        });
+        return { nuovi, liberati };
+    }
+
+    // ---- Text ----------------------------------------------------------------------------
+
+    function nodi(n) {
+        return n === 1 ? "1 nodo" : n + " nodi";
+    }
+
+    // The values in `elementi`, as the program prints them, those in the middle
+    // of a long chain left out.
+    function elencoValori(elementi, formatta) {
+        const valori = (da, a) => elementi.slice(da, a).map(formatta).join(", ");
+        const n = elementi.length;
+        if (n <= TUTTI_FINO_A) {
+            return valori(0, n);
         }
-        if (indirizzi.length >= PASSI_MASSIMI) {
-            nota = {tipo: "lunga", indirizzo: p};
-            break;
+        return (
+            "i primi " +
+            PRIMI +
+            ": " +
+            valori(0, PRIMI) +
+            "; poi " +
+            nodi(n - PRIMI - ULTIMI) +
+            " non mostrati; gli ultimi " +
+            ULTIMI +
+            ": " +
+            valori(n - ULTIMI, n)
+        );
+    }
+
+    function testoNota(nota) {
+        switch (nota.tipo) {
+            case "indirizzo":
+                return (
+                    "La catena si interrompe: " +
+                    esadecimale(nota.indirizzo) +
+                    " non può essere l'indirizzo di un nodo."
+                );
+            case "ciclo":
+                return (
+                    "La catena torna su un nodo già incontrato (" +
+                    esadecimale(nota.indirizzo) +
+                    "): il disegno si ferma qui."
+                );
+            default:
+                return "La catena è troppo lunga per essere disegnata: il disegno si ferma qui.";
         }
-        visti.add(p);
-        indirizzi.push(p);
-        elementi.push(vista.getFloat32(p + forma.posElem, true));
-        p = vista.getUint32(p + forma.posPnext, true);
     }
-    return {indirizzi, elementi, fine: p, nota};
-}
 
-// Reads the program's state at the addresses it gave (`dove`: pStart,
-// scelta, ceLista and the node's layout). The chain is walked only while
-// the list exists: after a deallocation the handle points to freed memory.
-function leggiStato(vista, dove) {
-    const ceLista = vista.getInt32(dove.ceLista, true);
-    const pStart = vista.getUint32(dove.pStart, true);
-    const scelta = vista.getInt32(dove.scelta, true);
-    const catena = ceLista === 1 ? leggiCatena(vista, pStart, dove)
-                                 : {indirizzi: [], elementi: [], fine: 0, nota: null};
-    return {ceLista, pStart, scelta, catena};
-}
-
-// What the last command did, from the readings at its pause and at the one
-// before: the node it created, and the nodes it freed, as they were.
-function effetto(prima, dopo) {
-    const primaInsieme = new Set(prima.catena.indirizzi);
-    const dopoInsieme = new Set(dopo.catena.indirizzi);
-    const nuovi = new Set(dopo.catena.indirizzi.filter((a) => !primaInsieme.has(a)));
-    const liberati = [];
-    prima.catena.indirizzi.forEach((a, i) => {
-        if (!dopoInsieme.has(a)) {
-            const successivo = i + 1 < prima.catena.indirizzi.length ? prima.catena.indirizzi[i + 1]
-                                                                     : prima.catena.fine;
-            liberati.push({indirizzo: a, elem: prima.catena.elementi[i], pnext: successivo});
+    // The text alternative: what the drawing shows, in words.
+    function descrivi(stato, fatto, uscita, formatta) {
+        const frasi = [];
+        const { catena } = stato;
+        const n = catena.indirizzi.length;
+        if (stato.ceLista !== 1) {
+            frasi.push("La lista non esiste (ceLista vale " + stato.ceLista + ").");
+            frasi.push(
+                stato.pStart === 0
+                    ? "pStart vale NULL."
+                    : "pStart vale ancora " +
+                          esadecimale(stato.pStart) +
+                          ": punta a memoria già liberata (puntatore pendente)."
+            );
+        } else if (n === 0) {
+            frasi.push("La lista è vuota (ceLista vale 1). pStart vale NULL.");
+        } else {
+            frasi.push(
+                "La lista ha " + nodi(n) + ": " + elencoValori(catena.elementi, formatta) + "."
+            );
+            frasi.push("pStart punta al primo nodo.");
         }
-    });
-    return {nuovi, liberati};
-}
-
-// ---- Text ----------------------------------------------------------------------------
-
-function nodi(n) { return n === 1 ? "1 nodo" : n + " nodi"; }
-
-// The values in `elementi`, as the program prints them, those in the middle
-// of a long chain left out.
-function elencoValori(elementi, formatta) {
-    const valori = (da, a) => elementi.slice(da, a).map(formatta).join(", ");
-    const n = elementi.length;
-    if (n <= TUTTI_FINO_A) {
-        return valori(0, n);
+        if (catena.nota !== null) {
+            frasi.push(testoNota(catena.nota));
+        }
+        if (uscita && n > 0) {
+            frasi.push(
+                "Il programma termina lasciando " +
+                    nodi(n) +
+                    " al sistema operativo: nodi abbandonati, mai liberati."
+            );
+        } else if (fatto.nuovi.size > 0) {
+            const i = catena.indirizzi.findIndex((a) => fatto.nuovi.has(a));
+            frasi.push(
+                "L'ultimo comando ha creato il nodo in posizione " +
+                    (i + 1) +
+                    ", con " +
+                    formatta(catena.elementi[i]) +
+                    "."
+            );
+        }
+        if (fatto.liberati.length > 0) {
+            frasi.push(
+                "L'ultimo comando ha liberato " +
+                    nodi(fatto.liberati.length) +
+                    ": " +
+                    elencoValori(
+                        fatto.liberati.map((l) => l.elem),
+                        formatta
+                    ) +
+                    "."
+            );
+        }
+        return frasi.join(" ");
     }
-    return "i primi " + PRIMI + ": " + valori(0, PRIMI) + "; poi " + nodi(n - PRIMI - ULTIMI) +
-           " non mostrati; gli ultimi " + ULTIMI + ": " + valori(n - ULTIMI, n);
-}
 
-function testoNota(nota) {
-    switch (nota.tipo) {
-    case "indirizzo":
-        return "La catena si interrompe: " + esadecimale(nota.indirizzo) +
-               " non può essere l'indirizzo di un nodo.";
-    case "ciclo":
-        return "La catena torna su un nodo già incontrato (" + esadecimale(nota.indirizzo) +
-               "): il disegno si ferma qui.";
-    default:
-        return "La catena è troppo lunga per essere disegnata: il disegno si ferma qui.";
-    }
-}
+    // ---- Drawing ------------------------------------------------------------------------
 
-// The text alternative: what the drawing shows, in words.
-function descrivi(stato, fatto, uscita, formatta) {
-    const frasi = [];
-    const {catena} = stato;
-    const n = catena.indirizzi.length;
-    if (stato.ceLista !== 1) {
-        frasi.push("La lista non esiste (ceLista vale " + stato.ceLista + ").");
-        frasi.push(stato.pStart === 0 ? "pStart vale NULL."
-                                      : "pStart vale ancora " + esadecimale(stato.pStart) +
-                                            ": punta a memoria già liberata (puntatore pendente).");
-    } else if (n === 0) {
-        frasi.push("La lista è vuota (ceLista vale 1). pStart vale NULL.");
-    } else {
-        frasi.push("La lista ha " + nodi(n) + ": " + elencoValori(catena.elementi, formatta) + ".");
-        frasi.push("pStart punta al primo nodo.");
+    function crea(etichetta, classe, testo) {
+        const e = document.createElement(etichetta);
+        if (classe) {
+            e.className = classe;
+        }
+        if (testo !== undefined) {
+            e.textContent = testo;
+        }
+        return e;
     }
-    if (catena.nota !== null) {
-        frasi.push(testoNota(catena.nota));
-    }
-    if (uscita && n > 0) {
-        frasi.push("Il programma termina lasciando " + nodi(n) +
-                   " al sistema operativo: nodi abbandonati, mai liberati.");
-    } else if (fatto.nuovi.size > 0) {
-        const i = catena.indirizzi.findIndex((a) => fatto.nuovi.has(a));
-        frasi.push("L'ultimo comando ha creato il nodo in posizione " + (i + 1) + ", con " +
-                   formatta(catena.elementi[i]) + ".");
-    }
-    if (fatto.liberati.length > 0) {
-        frasi.push("L'ultimo comando ha liberato " + nodi(fatto.liberati.length) + ": " +
-                   elencoValori(fatto.liberati.map((l) => l.elem), formatta) + ".");
-    }
-    return frasi.join(" ");
-}
 
-// ---- Drawing ------------------------------------------------------------------------
+    const NOMI_STATO = {
+        nuovo: "nuovo",
+        liberato: "liberato",
+        abbandonato: "abbandonato",
+        pendente: "pendente",
+    };
 
-function crea(etichetta, classe, testo) {
-    const e = document.createElement(etichetta);
-    if (classe) {
-        e.className = classe;
+    // One node: its name at the ends, its address, its element and its next
+    // pointer, and its state in words as well as in its look.
+    function disegnaNodo(indirizzo, elem, pnext, stato, nome) {
+        const nodo = crea("li", "nodo");
+        nodo.dataset.indirizzo = esadecimale(indirizzo);
+        nodo.dataset.elem = elem;
+        nodo.dataset.pnext = esadecimale(pnext);
+        nodo.dataset.stato = stato;
+        const testa = crea("div", "nodo-testa");
+        if (nome) {
+            testa.appendChild(crea("span", "nome", nome));
+        }
+        testa.appendChild(crea("span", "indirizzo", esadecimale(indirizzo)));
+        if (NOMI_STATO[stato]) {
+            testa.appendChild(crea("span", "etichetta", NOMI_STATO[stato]));
+        }
+        const campi = crea("div", "campi");
+        campi.appendChild(crea("span", "campo", "elem " + elem));
+        campi.appendChild(crea("span", "campo", "pnext " + esadecimale(pnext)));
+        const riquadro = crea("div", "riquadro");
+        riquadro.append(testa, campi);
+        nodo.appendChild(riquadro);
+        return nodo;
     }
-    if (testo !== undefined) {
-        e.textContent = testo;
-    }
-    return e;
-}
 
-const NOMI_STATO = {
-    nuovo: "nuovo",
-    liberato: "liberato",
-    abbandonato: "abbandonato",
-    pendente: "pendente"
-};
-
-// One node: its name at the ends, its address, its element and its next
-// pointer, and its state in words as well as in its look.
-function disegnaNodo(indirizzo, elem, pnext, stato, nome) {
-    const nodo = crea("li", "nodo");
-    nodo.dataset.indirizzo = esadecimale(indirizzo);
-    nodo.dataset.elem = elem;
-    nodo.dataset.pnext = esadecimale(pnext);
-    nodo.dataset.stato = stato;
-    const testa = crea("div", "nodo-testa");
-    if (nome) {
-        testa.appendChild(crea("span", "nome", nome));
-    }
-    testa.appendChild(crea("span", "indirizzo", esadecimale(indirizzo)));
-    if (NOMI_STATO[stato]) {
-        testa.appendChild(crea("span", "etichetta", NOMI_STATO[stato]));
-    }
-    const campi = crea("div", "campi");
-    campi.appendChild(crea("span", "campo", "elem " + elem));
-    campi.appendChild(crea("span", "campo", "pnext " + esadecimale(pnext)));
-    const riquadro = crea("div", "riquadro");
-    riquadro.append(testa, campi);
-    nodo.appendChild(riquadro);
-    return nodo;
-}
-
-// The nodes of `voci` ({indirizzo, elem, pnext, stato, nome}) in a list of
-// class `classe`, the middle folded past TUTTI_FINO_A.
-function disegnaElenco(classe, voci) {
-    const elenco = crea("ol", classe);
-    const aggiungi = (voce) => elenco.appendChild(
-        disegnaNodo(voce.indirizzo, voce.elem, voce.pnext, voce.stato, voce.nome));
-    if (voci.length <= TUTTI_FINO_A) {
-        voci.forEach(aggiungi);
+    // The nodes of `voci` ({indirizzo, elem, pnext, stato, nome}) in a list of
+    // class `classe`, the middle folded past TUTTI_FINO_A.
+    function disegnaElenco(classe, voci) {
+        const elenco = crea("ol", classe);
+        const aggiungi = (voce) =>
+            elenco.appendChild(
+                disegnaNodo(voce.indirizzo, voce.elem, voce.pnext, voce.stato, voce.nome)
+            );
+        if (voci.length <= TUTTI_FINO_A) {
+            voci.forEach(aggiungi);
+            return elenco;
+        }
+        voci.slice(0, PRIMI).forEach(aggiungi);
+        const nascosti = voci.length - PRIMI - ULTIMI;
+        const piega = crea("li", "piega", "… " + nodi(nascosti) + " non mostrati …");
+        piega.dataset.nascosti = String(nascosti);
+        elenco.appendChild(piega);
+        voci.slice(voci.length - ULTIMI).forEach(aggiungi);
         return elenco;
     }
-    voci.slice(0, PRIMI).forEach(aggiungi);
-    const nascosti = voci.length - PRIMI - ULTIMI;
-    const piega = crea("li", "piega", "… " + nodi(nascosti) + " non mostrati …");
-    piega.dataset.nascosti = String(nascosti);
-    elenco.appendChild(piega);
-    voci.slice(voci.length - ULTIMI).forEach(aggiungi);
-    return elenco;
-}
 
-// Fills `contenitore` with the drawing of `stato`; `fatto` is what the last
-// command did, `uscita` true at the pause of leaving.
-function disegna(contenitore, descrizione, stato, fatto, uscita, dove, formatta) {
-    const {catena} = stato;
-    const n = catena.indirizzi.length;
-    const disegno = document.createDocumentFragment();
+    // Fills `contenitore` with the drawing of `stato`; `fatto` is what the last
+    // command did, `uscita` true at the pause of leaving.
+    function disegna(contenitore, descrizione, stato, fatto, uscita, dove, formatta) {
+        const { catena } = stato;
+        const n = catena.indirizzi.length;
+        const disegno = document.createDocumentFragment();
 
-    const variabili = crea("div", "variabili");
-    const celista = crea("p", "celista");
-    celista.dataset.valore = String(stato.ceLista);
-    celista.appendChild(crea("span", "variabile", "ceLista"));
-    celista.appendChild(document.createTextNode(" = " + stato.ceLista));
-    variabili.appendChild(celista);
-    const pstart = crea("p", "pstart");
-    pstart.dataset.punta = esadecimale(stato.pStart);
-    pstart.dataset.stato = stato.pStart === 0    ? "nullo"
-                           : stato.ceLista === 1 ? "valido"
-                                                 : "pendente";
-    pstart.appendChild(crea("span", "variabile", "pStart"));
-    pstart.appendChild(document.createTextNode(" = "));
-    pstart.appendChild(crea("span", "valore", esadecimale(stato.pStart)));
-    if (pstart.dataset.stato === "valido") {
-        pstart.appendChild(document.createTextNode(" \u2192 Fondo"));
-    } else if (pstart.dataset.stato === "pendente") {
-        pstart.appendChild(crea("span", "etichetta", "pendente: memoria liberata"));
-    }
-    variabili.appendChild(pstart);
-    disegno.appendChild(variabili);
+        const variabili = crea("div", "variabili");
+        const celista = crea("p", "celista");
+        celista.dataset.valore = String(stato.ceLista);
+        celista.appendChild(crea("span", "variabile", "ceLista"));
+        celista.appendChild(document.createTextNode(" = " + stato.ceLista));
+        variabili.appendChild(celista);
+        const pstart = crea("p", "pstart");
+        pstart.dataset.punta = esadecimale(stato.pStart);
+        pstart.dataset.stato =
+            stato.pStart === 0 ? "nullo" : stato.ceLista === 1 ? "valido" : "pendente";
+        pstart.appendChild(crea("span", "variabile", "pStart"));
+        pstart.appendChild(document.createTextNode(" = "));
+        pstart.appendChild(crea("span", "valore", esadecimale(stato.pStart)));
+        if (pstart.dataset.stato === "valido") {
+            pstart.appendChild(document.createTextNode(" \u2192 Fondo"));
+        } else if (pstart.dataset.stato === "pendente") {
+            pstart.appendChild(crea("span", "etichetta", "pendente: memoria liberata"));
+        }
+        variabili.appendChild(pstart);
+        disegno.appendChild(variabili);
 
-    const voci = catena.indirizzi.map(
-        (indirizzo, i) => ({
+        const voci = catena.indirizzi.map((indirizzo, i) => ({
             indirizzo,
             elem: formatta(catena.elementi[i]),
             pnext: i + 1 < n ? catena.indirizzi[i + 1] : catena.fine,
-            stato: uscita                       ? "abbandonato"
-                   : fatto.nuovi.has(indirizzo) ? "nuovo"
-                                                : "vivo",
+            stato: uscita ? "abbandonato" : fatto.nuovi.has(indirizzo) ? "nuovo" : "vivo",
             nome: [i === 0 ? "Fondo" : "", i === n - 1 ? "Testa" : ""].filter(Boolean).join(" e "),
         }));
-    disegno.appendChild(disegnaElenco("catena", voci));
-    if (catena.nota !== null) {
-        disegno.appendChild(crea("p", "nota", testoNota(catena.nota)));
-    }
-    if (fatto.liberati.length > 0) {
-        disegno.appendChild(crea("h3", "titolo-liberati", "Liberati dall'ultimo comando"));
-        disegno.appendChild(disegnaElenco("liberati", fatto.liberati.map((l) => ({
-                                                                             indirizzo: l.indirizzo,
-                                                                             elem: formatta(l.elem),
-                                                                             pnext: l.pnext,
-                                                                             stato: "liberato",
-                                                                         }))));
-    }
-    disegno.appendChild(crea("p", "dimensione",
-                             "Ogni nodo occupa " + dove.dimensione + " byte: elem a +" +
-                                 dove.posElem + ", pnext a +" + dove.posPnext + "."));
-    contenitore.replaceChildren(disegno);
-    descrizione.textContent = descrivi(stato, fatto, uscita, formatta);
-}
-
-// ---- The schema of one run of the program -------------------------------------------------
-
-// Follows one instance of the program at a time (`programma`: its HEAPU8,
-// taken anew at each read since it is replaced when memory grows, and its
-// value formatter) and draws into `pagina`'s #schema.
-function nuovoSchema(pagina) {
-    const contenitore = pagina.querySelector("#schema-disegno");
-    const descrizione = pagina.querySelector("#schema-testo");
-    let programma = null;
-    let dove = null;
-    let ultimo = null;
-    let pausa = null;
-    let fatto = {nuovi: new Set(), liberati: []};
-    let uscita = false;
-
-    const formatta = (valore) => {
-        const indirizzo = programma._listaValoreStampato(valore);
-        const byte = programma.HEAPU8;
-        let fine = indirizzo;
-        while (byte[fine] !== 0) {
-            ++fine;
+        disegno.appendChild(disegnaElenco("catena", voci));
+        if (catena.nota !== null) {
+            disegno.appendChild(crea("p", "nota", testoNota(catena.nota)));
         }
-        return String.fromCharCode(...byte.subarray(indirizzo, fine)).trim();
-    };
+        if (fatto.liberati.length > 0) {
+            disegno.appendChild(crea("h3", "titolo-liberati", "Liberati dall'ultimo comando"));
+            disegno.appendChild(
+                disegnaElenco(
+                    "liberati",
+                    fatto.liberati.map((l) => ({
+                        indirizzo: l.indirizzo,
+                        elem: formatta(l.elem),
+                        pnext: l.pnext,
+                        stato: "liberato",
+                    }))
+                )
+            );
+        }
+        disegno.appendChild(
+            crea(
+                "p",
+                "dimensione",
+                "Ogni nodo occupa " +
+                    dove.dimensione +
+                    " byte: elem a +" +
+                    dove.posElem +
+                    ", pnext a +" +
+                    dove.posPnext +
+                    "."
+            )
+        );
+        contenitore.replaceChildren(disegno);
+        descrizione.textContent = descrivi(stato, fatto, uscita, formatta);
+    }
 
-    return {
-        // A new run of the program, in the instance `nuovo`.
-        collega(nuovo) {
-            programma = nuovo;
-            dove = null;
-            ultimo = null;
-            pausa = null;
-            fatto = {nuovi: new Set(), liberati: []};
-            uscita = false;
-        },
-        // Where the program keeps the list, as it said at its start.
-        trova(indirizzi) { dove = indirizzi; },
-        // The program waits: for a line, or at a pause (`tipo` "tasto").
-        leggi(tipo) {
-            if (programma === null || dove === null) {
-                return;
+    // ---- The schema of one run of the program -------------------------------------------------
+
+    // Follows one instance of the program at a time (`programma`: its HEAPU8,
+    // taken anew at each read since it is replaced when memory grows, and its
+    // value formatter) and draws into `pagina`'s #schema.
+    function nuovoSchema(pagina) {
+        const contenitore = pagina.querySelector("#schema-disegno");
+        const descrizione = pagina.querySelector("#schema-testo");
+        let programma = null;
+        let dove = null;
+        let ultimo = null;
+        let pausa = null;
+        let fatto = { nuovi: new Set(), liberati: [] };
+        let uscita = false;
+
+        const formatta = (valore) => {
+            const indirizzo = programma._listaValoreStampato(valore);
+            const byte = programma.HEAPU8;
+            let fine = indirizzo;
+            while (byte[fine] !== 0) {
+                ++fine;
             }
-            try {
-                ultimo = leggiStato(new DataView(programma.HEAPU8.buffer), dove);
-            } catch (errore) {
+            return String.fromCharCode(...byte.subarray(indirizzo, fine)).trim();
+        };
+
+        return {
+            // A new run of the program, in the instance `nuovo`.
+            collega(nuovo) {
+                programma = nuovo;
+                dove = null;
                 ultimo = null;
-                return;
-            }
-            if (tipo === "tasto") {
-                const vuoto = {catena: {indirizzi: [], elementi: [], fine: 0}};
-                fatto = effetto(pausa || vuoto, ultimo);
-                pausa = ultimo;
-                // Choice 0 (or the end of the input) pauses once more, then ends.
-                uscita = ultimo.scelta === 0 && ultimo.ceLista === 1 &&
-                         ultimo.catena.indirizzi.length > 0;
-            }
-        },
-        disegna() {
-            if (ultimo === null) {
-                return;
-            }
-            performance.mark("lista-schema-inizio");
-            disegna(contenitore, descrizione, ultimo, fatto, uscita, dove, formatta);
-            performance.measure("lista-schema", "lista-schema-inizio");
-        },
-    };
-}
+                pausa = null;
+                fatto = { nuovi: new Set(), liberati: [] };
+                uscita = false;
+            },
+            // Where the program keeps the list, as it said at its start.
+            trova(indirizzi) {
+                dove = indirizzi;
+            },
+            // The program waits: for a line, or at a pause (`tipo` "tasto").
+            leggi(tipo) {
+                if (programma === null || dove === null) {
+                    return;
+                }
+                try {
+                    ultimo = leggiStato(new DataView(programma.HEAPU8.buffer), dove);
+                } catch (errore) {
+                    ultimo = null;
+                    return;
+                }
+                if (tipo === "tasto") {
+                    const vuoto = { catena: { indirizzi: [], elementi: [], fine: 0 } };
+                    fatto = effetto(pausa || vuoto, ultimo);
+                    pausa = ultimo;
+                    // Choice 0 (or the end of the input) pauses once more, then ends.
+                    uscita =
+                        ultimo.scelta === 0 &&
+                        ultimo.ceLista === 1 &&
+                        ultimo.catena.indirizzi.length > 0;
+                }
+            },
+            disegna() {
+                if (ultimo === null) {
+                    return;
+                }
+                performance.mark("lista-schema-inizio");
+                disegna(contenitore, descrizione, ultimo, fatto, uscita, dove, formatta);
+                performance.measure("lista-schema", "lista-schema-inizio");
+            },
+        };
+    }
 
-const ListaSchema = {
-    leggiCatena,
-    leggiStato,
-    effetto,
-    descrivi,
-    esadecimale,
-    nuovo: nuovoSchema,
-    TUTTI_FINO_A,
-    PRIMI,
-    ULTIMI
-};
-if (typeof module === "object" && module.exports) {
-    module.exports = ListaSchema;
-} else {
-    window.ListaSchema = ListaSchema;
-}
+    const ListaSchema = {
+        leggiCatena,
+        leggiStato,
+        effetto,
+        descrivi,
+        esadecimale,
+        nuovo: nuovoSchema,
+        TUTTI_FINO_A,
+        PRIMI,
+        ULTIMI,
+    };
+    if (typeof module === "object" && module.exports) {
+        module.exports = ListaSchema;
+    } else {
+        window.ListaSchema = ListaSchema;
+    }
 })();
