@@ -106,15 +106,13 @@ async function incolla(browser) {
             const dati = new DataTransfer();
             dati.setData("text/plain", testo);
             const inizio = performance.now();
-            document
-                .getElementById("riga")
-                .dispatchEvent(
-                    new ClipboardEvent("paste", {
-                        clipboardData: dati,
-                        bubbles: true,
-                        cancelable: true,
-                    })
-                );
+            document.getElementById("riga").dispatchEvent(
+                new ClipboardEvent("paste", {
+                    clipboardData: dati,
+                    bubbles: true,
+                    cancelable: true,
+                })
+            );
             await new Promise((fatto) => {
                 const guarda = () => {
                     // Waits that the lines pasted answer at once leave this

@@ -220,15 +220,13 @@ async function incolla(pagina, righe) {
         (testo) => {
             const dati = new DataTransfer();
             dati.setData("text/plain", testo);
-            document
-                .getElementById("riga")
-                .dispatchEvent(
-                    new ClipboardEvent("paste", {
-                        clipboardData: dati,
-                        bubbles: true,
-                        cancelable: true,
-                    })
-                );
+            document.getElementById("riga").dispatchEvent(
+                new ClipboardEvent("paste", {
+                    clipboardData: dati,
+                    bubbles: true,
+                    cancelable: true,
+                })
+            );
         },
         righe.join("\n") + "\n"
     );

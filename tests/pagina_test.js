@@ -225,15 +225,13 @@ caso("every screen: no sideways scroll, the menu box whole, the newest line in v
             const righe = valori.flatMap((v) => ["3", String(v), "x"]).join("\n") + "\n";
             const dati = new DataTransfer();
             dati.setData("text/plain", righe);
-            document
-                .getElementById("riga")
-                .dispatchEvent(
-                    new ClipboardEvent("paste", {
-                        clipboardData: dati,
-                        bubbles: true,
-                        cancelable: true,
-                    })
-                );
+            document.getElementById("riga").dispatchEvent(
+                new ClipboardEvent("paste", {
+                    clipboardData: dati,
+                    bubbles: true,
+                    cancelable: true,
+                })
+            );
         }, SETTANTA.slice(3));
         await pagina.waitForFunction(
             (n) =>
