@@ -15,7 +15,7 @@ CC=afl-clang-fast CXX=afl-clang-fast++ AFL_USE_ASAN=1 AFL_USE_UBSAN=1 AFL_QUIET=
 AFL_USE_ASAN=1 AFL_USE_UBSAN=1 AFL_QUIET=1 cmake --build "$lavoro" -j "$(nproc)" --target lista >/dev/null
 
 rm -rf "$lavoro/semi" "$lavoro/uscita"
-python3 tests/sessioni.py "$lavoro/semi"
+python3 tests/comune/sessioni.py "$lavoro/semi"
 
 export AFL_NO_UI=1 AFL_SKIP_CPUFREQ=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_AFFINITY=1
 afl-fuzz -i "$lavoro/semi" -o "$lavoro/uscita" -V "$secondi" -t 2000 -m none \

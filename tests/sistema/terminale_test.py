@@ -3,146 +3,28 @@
 signals and job control during a pause, each run on a pseudo-terminal that the
 test makes itself. Usage: terminale_test.py PROGRAM [unittest options]."""
 
-import fcntl
 import os
-import re
-import resource
 import select
 import signal
-import struct
 import subprocess
 import sys
 import termios
 import time
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comune"))
+import testi  # noqa: E402
+from terminale import ATTESA, LFLAG, Terminale, _ambiente  # noqa: E402
+
 PROGRAMMA = None
 
 PULIZIA = b"\x1b[H\x1b[2J"
-PROMPT_MENU = b"Inserire scelta (1,2,3,4,5,6,7,8,9 oppure 0) :  "
-PAUSA = b"Premere un tasto per continuare . . . "
-VUOTA = b"La lista e' vuota!!!"
-ERRORE_SCELTA = b"ERRORE Digitare la scelta corretta....."
-CREATA = b"La lista e' stata creata con successo......"
-GRAZIE = b"Grazie per averci utilizzato CORRETTAMENTE......"
-ATTESA = 10.0
-
-LFLAG = 3
-
-
-def _ambiente(term="xterm"):
-    ambiente = dict(os.environ)
-    ambiente.pop("TERM", None)
-    if term is not None:
-        ambiente["TERM"] = term
-    return ambiente
-
-
-class Terminale:
-    """A pseudo-terminal with the program (or a shell) running on it.
-
-    The test keeps the terminal's slave side open, so that its modes can be
-    read at any time, also after the program has gone."""
-
-    def __init__(self, argv, ingresso_tty=True, uscita_tty=True, term="xterm", ingresso=None,
-                 ambiente=None):
-        self.master, self.slave = os.openpty()
-        # Wide enough that no line of the program wraps.
-        fcntl.ioctl(self.slave, termios.TIOCSWINSZ, struct.pack("HHHH", 40, 120, 0, 0))
-        self.modi_iniziali = termios.tcgetattr(self.slave)
-        self.uscita = b""
-        self.letto = 0
-
-        def prepara():
-            # The terminal becomes the program's controlling terminal.
-            fcntl.ioctl(2, termios.TIOCSCTTY, 0)
-            resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
-
-        self.proc = subprocess.Popen(
-            argv,
-            stdin=self.slave if ingresso_tty else subprocess.PIPE,
-            stdout=self.slave if uscita_tty else subprocess.PIPE,
-            stderr=self.slave,
-            start_new_session=True,
-            preexec_fn=prepara,
-            env=dict(_ambiente(term), **(ambiente or {})),
-        )
-        self.fonte = self.master if uscita_tty else self.proc.stdout.fileno()
-        if not ingresso_tty and ingresso is not None:
-            self.proc.stdin.write(ingresso)
-            self.proc.stdin.close()
-
-    def chiudi(self):
-        if self.proc.poll() is None:
-            self.proc.kill()
-            self.proc.wait()
-        for fd in (self.master, self.slave):
-            os.close(fd)
-        if self.proc.stdout is not None:
-            self.proc.stdout.close()
-
-    def _leggi(self, attesa):
-        pronti, _, _ = select.select([self.fonte], [], [], attesa)
-        if not pronti:
-            return False
-        try:
-            dati = os.read(self.fonte, 65536)
-        except OSError:
-            return False
-        self.uscita += dati
-        return bool(dati)
-
-    def aspetta(self, testo, attesa=ATTESA):
-        """Reads until `testo` arrives after what was already awaited; returns
-        the output from there up to the end of `testo`."""
-        fine = time.monotonic() + attesa
-        while True:
-            trovato = self.uscita.find(testo, self.letto)
-            if trovato >= 0:
-                parte = self.uscita[self.letto : trovato + len(testo)]
-                self.letto = trovato + len(testo)
-                return parte
-            resto = fine - time.monotonic()
-            if resto <= 0 or not self._leggi(resto):
-                if time.monotonic() >= fine or self.proc.poll() is not None:
-                    raise AssertionError(
-                        "%r did not arrive; after the last wait came %r"
-                        % (testo, self.uscita[self.letto :][-400:])
-                    )
-
-    def niente_per(self, attesa):
-        """What arrives within `attesa` seconds, expected to be nothing."""
-        prima = len(self.uscita)
-        fine = time.monotonic() + attesa
-        while time.monotonic() < fine and self._leggi(fine - time.monotonic()):
-            pass
-        return self.uscita[prima:]
-
-    def scrivi(self, dati):
-        os.write(self.master, dati)
-
-    def modi(self):
-        return termios.tcgetattr(self.slave)
-
-    def aspetta_modo(self, canonico, attesa=ATTESA):
-        """Waits until the terminal is, or is not, in canonical mode."""
-        fine = time.monotonic() + attesa
-        while time.monotonic() < fine:
-            if bool(self.modi()[LFLAG] & termios.ICANON) == canonico:
-                return self.modi()
-            time.sleep(0.01)
-        raise AssertionError("the terminal never went %s" % ("canonical" if canonico else "raw"))
-
-    def fine(self, attesa=ATTESA):
-        return self.proc.wait(attesa)
-
-    def premi_alla_pausa(self, tasto):
-        """Waits for the next pause to hold the terminal in its one-key mode,
-        then presses `tasto`."""
-        self.aspetta(PAUSA)
-        self.aspetta_modo(canonico=False)
-        self.scrivi(tasto)
-
+PROMPT_MENU = testi.SCELTA.lstrip(b"\t")
+PAUSA = testi.PAUSA
+VUOTA = testi.parole(testi.VUOTA)
+ERRORE_SCELTA = testi.parole(testi.ERRORE_SCELTA)
+CREATA = testi.parole(testi.CREATA)
+GRAZIE = testi.parole(testi.GRAZIE)
 
 class TestTerminale(unittest.TestCase):
     def avvia(self, **opzioni):
@@ -326,17 +208,17 @@ class TestPipe(unittest.TestCase):
         passi = [
             (PROMPT_MENU, b"1\n"),
             (PROMPT_MENU, b"2\n"),
-            (b"Valore da inserire in fondo alla lista:  ", b"5\n"),
+            (testi.VALORE_FONDO, b"5\n"),
             (PROMPT_MENU, b"2 \n"),
-            (b"Valore da inserire in fondo alla lista:  ", b"6\n"),
+            (testi.VALORE_FONDO, b"6\n"),
             (PROMPT_MENU, b"3\n"),
-            (b"Valore da inserire in testa alla lista:  ", b"7\n"),
+            (testi.VALORE_TESTA, b"7\n"),
             (PROMPT_MENU, b"4\n"),
-            (b"Valore da inserire nella lista:  ", b"9\n"),
-            (b"Posizione nella quale inserire (ne' prima, ne' ultima):  ", b"-1\n"),
-            (b"Posizione nella quale inserire (ne' prima, ne' ultima):  ", b"2\n"),
+            (testi.VALORE_LISTA, b"9\n"),
+            (testi.POSIZIONE_INSERIRE, b"-1\n"),
+            (testi.POSIZIONE_INSERIRE, b"2\n"),
             (PROMPT_MENU, b"7\n"),
-            (b"Posizione nella quale cancellare:  ", b"2\n"),
+            (testi.POSIZIONE_CANCELLARE, b"2\n"),
             (PROMPT_MENU, b"9\n"),
             (PROMPT_MENU, b"0\n"),
         ]
@@ -356,7 +238,7 @@ class TestPipe(unittest.TestCase):
         proc.stdin.close()
         uscita += proc.stdout.read()
         self.assertEqual(proc.wait(ATTESA), 0)
-        self.assertTrue(uscita.endswith(GRAZIE + b" \n\t" + PAUSA + b"\n"))
+        self.assertTrue(uscita.endswith(testi.GRAZIE + PAUSA + b"\n"))
         self.assertNotIn(b"\x1b", uscita)
 
 

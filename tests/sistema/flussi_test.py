@@ -17,16 +17,18 @@ import threading
 import time
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comune"))
 import sessioni  # noqa: E402
+import testi  # noqa: E402
 
 PROGRAMMA = None
 LANCIATORE = []
 
-PAUSA = b"Premere un tasto per continuare . . . \n"
-GRAZIE = b"\n\tGrazie per averci utilizzato CORRETTAMENTE...... \n\t"
-GUASTO_SCRITTURA = b"lista: impossibile scrivere lo standard output: "
-GUASTO_LETTURA = b"lista: impossibile leggere lo standard input: "
+# On input that is not a terminal the pause ends with a line break.
+PAUSA = testi.PAUSA + b"\n"
+GRAZIE = testi.GRAZIE
+GUASTO_SCRITTURA = testi.GUASTO_SCRITTURA
+GUASTO_LETTURA = testi.GUASTO_LETTURA
 # A session long enough to fill any pipe many times over.
 LUNGA = b"1\n2\n1.5\n3\n-2\n" + b"8\n" * 4000 + b"9\n0\n"
 

@@ -12,13 +12,16 @@ import subprocess
 import sys
 import unittest
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comune"))
+import testi  # noqa: E402
+
 NODE = None
 MODULO_LIMITATO = None
 
-ERRORE_ALLOCAZIONE = b"\n\tERRORE di allocazione del nodo\n\t"
-INSERITO = b"\n\tValore inserito in fondo alla lista con successo \n\t"
-GRAZIE = b"\n\tGrazie per averci utilizzato CORRETTAMENTE...... \n\t"
-PAUSA = b"Premere un tasto per continuare . . . \n"
+ERRORE_ALLOCAZIONE = testi.ERRORE_ALLOCAZIONE
+INSERITO = testi.INSERITO_FONDO
+GRAZIE = testi.GRAZIE
+PAUSA = testi.PAUSA + b"\n"
 
 
 def esegui(modulo, ingresso):
@@ -46,7 +49,7 @@ class TestMemoriaLimitata(unittest.TestCase):
         self.assertTrue(uscita.split(PAUSA)[-5].endswith(INSERITO))
         stampe = [len(r) // 7 for r in re.findall(rb"\nFondo  ((?:  1\.00 )*)  Testa\n", uscita)]
         self.assertEqual(stampe, [riusciti - 1, riusciti - 1])
-        self.assertIn(b"Lista deallocata con successo!", uscita)
+        self.assertIn(testi.DEALLOCATA, uscita)
         self.assertTrue(uscita.endswith(GRAZIE + PAUSA))
 
 

@@ -13,7 +13,7 @@ import re
 import shlex
 import sys
 
-CARTELLA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "sessioni")
+CARTELLA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sessioni")
 INGRESSO = b"--- input"
 SENZA_A_CAPO = b", no final line break"
 USCITA = b"\n--- output\n"

@@ -14,20 +14,21 @@ import os
 import sys
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comune"))
 import sessioni  # noqa: E402
-from terminale_test import Terminale  # noqa: E402
+import testi  # noqa: E402
+from terminale import Terminale  # noqa: E402
 
 PROGRAMMA = None
 LANCIATORE = []
 
 PULIZIA = b"\x1b[2J"
-PROMPT_MENU = b"Inserire scelta (1,2,3,4,5,6,7,8,9 oppure 0) :"
-PAUSA = b"Premere un tasto per continuare . . ."
-CREATA = b"La lista e' stata creata con successo......"
-VUOTA = b"La lista e' vuota!!!"
-ERRORE_SCELTA = b"ERRORE Digitare la scelta corretta....."
-GRAZIE = b"Grazie per averci utilizzato CORRETTAMENTE......"
+PROMPT_MENU = testi.parole(testi.SCELTA)
+PAUSA = testi.parole(testi.PAUSA)
+CREATA = testi.parole(testi.CREATA)
+VUOTA = testi.parole(testi.VUOTA)
+ERRORE_SCELTA = testi.parole(testi.ERRORE_SCELTA)
+GRAZIE = testi.parole(testi.GRAZIE)
 # The locale tells the console host how to decode the keys it is sent.
 AMBIENTE = {"LANG": "C.UTF-8"}
 

@@ -12,15 +12,16 @@ the output is compared with the CR taken out."""
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comune"))
 import sessioni  # noqa: E402
+import testi  # noqa: E402
 
 import subprocess  # noqa: E402
 
 TEMPO_MASSIMO = 60
 # Written only when the program leaves nodes to the operating system: the
 # sanitizers must not count those as leaks.
-NODI_LASCIATI = b"(Garbage collection ad opera del sistema operativo)"
+NODI_LASCIATI = testi.NODI_LASCIATI
 
 
 def prima_differenza(atteso, scritto):

@@ -18,23 +18,21 @@ import tempfile
 import threading
 import unittest
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comune"))
 import sessioni  # noqa: E402
+import testi  # noqa: E402
 
 PROGRAMMA = None
 PROGRAMMA_GUASTI = None
 PICCO = None
 SANITIZZATO = False
 
-PAUSA = b"Premere un tasto per continuare . . . \n"
-ERRORE_ALLOCAZIONE = b"\n\tERRORE di allocazione del nodo\n\t"
-NON_DECIMALE = b"\n\tOPERAZIONE IMPOSSIBILE: il valore immesso non e' un numero decimale\n\t"
-GRAZIE = b"\n\tGrazie per averci utilizzato CORRETTAMENTE...... \n\t"
-AVVISI = (
-    b"\n\tATTENZIONE: uscita forzata!!"
-    b"\n\tOPERAZIONE NON CORRETTA: La lista non e' ancora stata DEALLOCATA"
-    b"\n\t(Garbage collection ad opera del sistema operativo)\n\t"
-)
+# On input that is not a terminal the pause ends with a line break.
+PAUSA = testi.PAUSA + b"\n"
+ERRORE_ALLOCAZIONE = testi.ERRORE_ALLOCAZIONE
+NON_DECIMALE = testi.NON_DECIMALE
+GRAZIE = testi.GRAZIE
+AVVISI = testi.AVVISI_USCITA
 MIB = 1024 * 1024
 LAVORATORI = os.cpu_count() or 2
 

@@ -1,0 +1,34 @@
+# The web tests: the unit tests and every session under node, the allocation error
+# under a small heap, and the page and its memory drawing in a real browser.
+if(LISTA_GTEST_MAIN)
+  lista_unita_test(unita/conversioni_test.cpp unita/tasto_test.cpp)
+  target_link_options(unita_test PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0)
+  lista_test(unita ${LISTA_NODE} $<TARGET_FILE:unita_test>)
+endif()
+
+lista_test_sessioni($<TARGET_FILE:lista-node> --launcher ${LISTA_NODE})
+
+# The program with a heap of 2 MiB that cannot grow: room for about 100,000 nodes.
+add_executable(lista-node-limitata ${PROJECT_SOURCE_DIR}/src/main.cpp
+                                   ${PROJECT_SOURCE_DIR}/src/console_web.cpp)
+target_link_libraries(lista-node-limitata PRIVATE lista_core)
+target_link_options(lista-node-limitata PRIVATE ${LISTA_WEB_COMUNI} ${LISTA_WEB_NODE}
+                    -sALLOW_MEMORY_GROWTH=0 -sINITIAL_MEMORY=2MB -sTOTAL_STACK=256KB)
+lista_test_python(memoria_limitata sistema/memoria_web_test.py ${LISTA_NODE} $<TARGET_FILE:lista-node-limitata>)
+set_tests_properties(memoria_limitata PROPERTIES TIMEOUT 600)
+
+# A reader that goes away ends the module, status 1.
+lista_test_python(flussi sistema/flussi_test.py $<TARGET_FILE:lista-node> --launcher ${LISTA_NODE})
+
+lista_test(pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina_test.js
+           ${PROJECT_BINARY_DIR}/lista.html)
+# The memory drawing: its walk on made-up memory, then on the page.
+lista_test(schema ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/schema_test.js)
+# The link that replays a session: its fragment there and back; the drawing
+# as a standalone SVG.
+lista_test(collegamento ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/collegamento_test.js)
+lista_test(schema_svg ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/schema_svg_test.js)
+lista_test(schema_pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/schema_pagina_test.js
+           ${PROJECT_BINARY_DIR}/lista.html)
+set_tests_properties(pagina schema_pagina PROPERTIES
+                     ENVIRONMENT NODE_PATH=${PROJECT_BINARY_DIR}/node_modules TIMEOUT 300)
