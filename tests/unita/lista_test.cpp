@@ -10,6 +10,7 @@
 #include <new>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 // ---- Allocation failure on demand ------------------------------------------------
@@ -123,38 +124,57 @@ TEST_F(Lista, InsertsAtTheTestaEndMakeNewLastNodes) {
     EXPECT_EQ(valori(pStart), (std::vector<float>{1.0f, 2.0f, 3.0f}));
 }
 
-TEST_F(Lista, TakingTheFirstNodeShowsItsValueWithTheTestaText) {
+// Each end's removal, step by step from {1, 2, 3} until the list is empty
+// and once more: the text of each step and the values it leaves. Taking the
+// first node says "testa"; taking the last says "fondo", shows its value
+// only while another node remains, and frees the one node left without
+// showing it.
+struct CasoEstremo {
+    std::string nome;
+    void (*preleva)(NODO **);
+    std::vector<std::pair<std::string, std::vector<float>>> passi;
+};
+
+class PrelievoEstremo : public Lista, public ::testing::WithParamInterface<CasoEstremo> {};
+
+TEST_P(PrelievoEstremo, TakesOneNodeAtATimeThenSaysTheListIsEmpty) {
+    const CasoEstremo &caso = GetParam();
     pStart = catena({1.0f, 2.0f, 3.0f});
-    EXPECT_EQ(scritto([&] { prelevaNodoFondo(&pStart); }),
-              "\n\tIl valore prelevato dalla testa della lista e'  1.00  \n\t");
-    EXPECT_EQ(valori(pStart), (std::vector<float>{2.0f, 3.0f}));
-    EXPECT_EQ(scritto([&] {
-                  prelevaNodoFondo(&pStart);
-                  prelevaNodoFondo(&pStart);
-              }),
-              "\n\tIl valore prelevato dalla testa della lista e'  2.00  \n\t"
-              "\n\tIl valore prelevato dalla testa della lista e'  3.00  \n\t");
+    for (const auto &[testo, dopo] : caso.passi) {
+        EXPECT_EQ(scritto([&] { caso.preleva(&pStart); }), testo);
+        EXPECT_EQ(valori(pStart), dopo);
+    }
     EXPECT_EQ(pStart, nullptr);
-    EXPECT_EQ(scritto([&] { prelevaNodoFondo(&pStart); }), vuota);
     EXPECT_EQ(ceLista, 1);
 }
 
-TEST_F(Lista, TakingTheLastNodeShowsItsValueOnlyWhileAnotherRemains) {
-    pStart = catena({1.0f, 2.0f, 3.0f});
-    EXPECT_EQ(scritto([&] { prelevaNodoTesta(&pStart); }),
-              "\n\tIl valore prelevato dal fondo della lista e'  3.00");
-    EXPECT_EQ(valori(pStart), (std::vector<float>{1.0f, 2.0f}));
-    EXPECT_EQ(scritto([&] { prelevaNodoTesta(&pStart); }),
-              "\n\tIl valore prelevato dal fondo della lista e'  2.00");
-    EXPECT_EQ(scritto([&] { prelevaNodoTesta(&pStart); }), vuota);
-    EXPECT_EQ(pStart, nullptr);
-    EXPECT_EQ(scritto([&] { prelevaNodoTesta(&pStart); }), vuota);
-    EXPECT_EQ(ceLista, 1);
-}
+const std::string dallaTesta = "\n\tIl valore prelevato dalla testa della lista e'  ";
+const std::string dalFondo = "\n\tIl valore prelevato dal fondo della lista e'  ";
+
+INSTANTIATE_TEST_SUITE_P(Tabella, PrelievoEstremo,
+                         ::testing::Values(CasoEstremo{"PrimoNodo",
+                                                       prelevaNodoFondo,
+                                                       {{dallaTesta + "1.00  \n\t", {2, 3}},
+                                                        {dallaTesta + "2.00  \n\t", {3}},
+                                                        {dallaTesta + "3.00  \n\t", {}},
+                                                        {std::string(vuota), {}}}},
+                                           CasoEstremo{"UltimoNodo",
+                                                       prelevaNodoTesta,
+                                                       {{dalFondo + "3.00", {1, 2}},
+                                                        {dalFondo + "2.00", {1}},
+                                                        {std::string(vuota), {}},
+                                                        {std::string(vuota), {}}}}),
+                         [](const auto &info) { return info.param.nome; });
 
 // ---- Inner positions --------------------------------------------------------------------
 
+// An insertion (of 9.5) or a removal at position `pos` of a list holding
+// `prima`: the text written and the values left. Both act only strictly
+// inside the list, and say how long it is when they refuse.
+enum class Operazione { inserimento, prelievo };
+
 struct CasoPosizione {
+    Operazione operazione;
     std::string nome;
     std::vector<float> prima;
     int pos;
@@ -163,113 +183,129 @@ struct CasoPosizione {
 };
 
 const std::string conteggio = "\n\tLa lista considerata ha esattamente n^ ";
+constexpr Operazione inserimento = Operazione::inserimento;
+constexpr Operazione prelievo = Operazione::prelievo;
 
-class InserimentoPosizione : public Lista, public ::testing::WithParamInterface<CasoPosizione> {};
+class Posizione : public Lista, public ::testing::WithParamInterface<CasoPosizione> {};
 
-TEST_P(InserimentoPosizione, InsertsOnlyStrictlyInside) {
+TEST_P(Posizione, ActsOnlyStrictlyInside) {
     const CasoPosizione &caso = GetParam();
     pStart = catena(caso.prima);
-    EXPECT_EQ(scritto([&] { insertNodoPos(pStart, caso.pos, 9.5f); }), caso.testo);
+    EXPECT_EQ(scritto([&] {
+                  if (caso.operazione == inserimento) {
+                      insertNodoPos(pStart, caso.pos, 9.5f);
+                  } else {
+                      prelevaNodoPos(pStart, caso.pos);
+                  }
+              }),
+              caso.testo);
     EXPECT_EQ(valori(pStart), caso.dopo);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Tabella, InserimentoPosizione,
+    Tabella, Posizione,
     ::testing::Values(
-        CasoPosizione{"Vuota", {}, 2, {}, "\n\tImpossibile inserire valore: la lista e' vuota\n\t"},
-        CasoPosizione{"UnNodoPrima",
+        CasoPosizione{inserimento,
+                      "Vuota",
+                      {},
+                      2,
+                      {},
+                      "\n\tImpossibile inserire valore: la lista e' vuota\n\t"},
+        CasoPosizione{inserimento,
+                      "UnNodoPrima",
                       {1},
                       1,
                       {1},
                       conteggio +
                           "1 nodi!\n\tImpossibile inserire il valore in prima posizione \n\t"},
-        CasoPosizione{"DueNodiPrima",
+        CasoPosizione{inserimento,
+                      "DueNodiPrima",
                       {1, 2},
                       1,
                       {1, 2},
                       conteggio +
                           "2 nodi!\n\tImpossibile inserire il valore in prima posizione \n\t"},
-        CasoPosizione{"DueNodiUltima",
+        CasoPosizione{inserimento,
+                      "DueNodiUltima",
                       {1, 2},
                       2,
                       {1, 2},
                       conteggio +
                           "2 nodi!\n\tImpossibile inserire il valore in ultima posizione \n\t"},
-        CasoPosizione{"TreNodiUltima",
+        CasoPosizione{inserimento,
+                      "TreNodiUltima",
                       {1, 2, 3},
                       3,
                       {1, 2, 3},
                       conteggio +
                           "3 nodi!\n\tImpossibile inserire il valore in ultima posizione \n\t"},
-        CasoPosizione{"TreNodiOltre",
+        CasoPosizione{inserimento,
+                      "TreNodiOltre",
                       {1, 2, 3},
                       4,
                       {1, 2, 3},
                       conteggio +
                           "3 nodi!\n\tLa posizione 4 e' incongruente con la lunghezza 3 della "
                           "lista!\n\t"},
-        CasoPosizione{"Zero",
+        CasoPosizione{inserimento,
+                      "Zero",
                       {1, 2, 3},
                       0,
                       {1, 2, 3},
                       conteggio +
                           "3 nodi!\n\tLa posizione 0 e' incongruente con la lunghezza 3 della "
                           "lista!\n\t"},
-        CasoPosizione{"TreNodiSeconda",
+        CasoPosizione{inserimento,
+                      "TreNodiSeconda",
                       {1, 2, 3},
                       2,
                       {1, 9.5f, 2, 3},
                       "\n\tValore  9.50 inserito in posizione 2 con successo!\n\t"},
-        CasoPosizione{"CinqueNodiQuarta",
+        CasoPosizione{inserimento,
+                      "CinqueNodiQuarta",
                       {1, 2, 3, 4, 5},
                       4,
                       {1, 2, 3, 9.5f, 4, 5},
-                      "\n\tValore  9.50 inserito in posizione 4 con successo!\n\t"}),
-    [](const auto &info) { return info.param.nome; });
-
-class PrelievoPosizione : public Lista, public ::testing::WithParamInterface<CasoPosizione> {};
-
-TEST_P(PrelievoPosizione, RemovesOnlyStrictlyInside) {
-    const CasoPosizione &caso = GetParam();
-    pStart = catena(caso.prima);
-    EXPECT_EQ(scritto([&] { prelevaNodoPos(pStart, caso.pos); }), caso.testo);
-    EXPECT_EQ(valori(pStart), caso.dopo);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Tabella, PrelievoPosizione,
-    ::testing::Values(
-        CasoPosizione{"Vuota", {}, 2, {}, std::string(vuota)},
-        CasoPosizione{"UnNodoPrima",
+                      "\n\tValore  9.50 inserito in posizione 4 con successo!\n\t"},
+        CasoPosizione{prelievo, "Vuota", {}, 2, {}, std::string(vuota)},
+        CasoPosizione{prelievo,
+                      "UnNodoPrima",
                       {1},
                       1,
                       {1},
                       conteggio +
                           "1 nodi!\n\tImpossibile cancellare il valore in prima posizione \n\t"},
-        CasoPosizione{"DueNodiUltima",
+        CasoPosizione{prelievo,
+                      "DueNodiUltima",
                       {1, 2},
                       2,
                       {1, 2},
                       conteggio +
                           "2 nodi!\n\tImpossibile cancellare il valore in ultima posizione \n\t"},
-        CasoPosizione{"TreNodiOltre",
+        CasoPosizione{prelievo,
+                      "TreNodiOltre",
                       {1, 2, 3},
                       7,
                       {1, 2, 3},
                       conteggio +
                           "3 nodi!\n\tLa posizione 7 e' incongruente con la lunghezza 3 della "
                           "lista!\n\t"},
-        CasoPosizione{"TreNodiSeconda",
+        CasoPosizione{prelievo,
+                      "TreNodiSeconda",
                       {1, 2, 3},
                       2,
                       {1, 3},
                       "\n\tValore  2.00 eliminato in posizione 2 con successo!\n\t"},
-        CasoPosizione{"CinqueNodiQuarta",
+        CasoPosizione{prelievo,
+                      "CinqueNodiQuarta",
                       {1, 2, 3, 4, 5},
                       4,
                       {1, 2, 3, 5},
                       "\n\tValore  4.00 eliminato in posizione 4 con successo!\n\t"}),
-    [](const auto &info) { return info.param.nome; });
+    [](const auto &info) {
+        return std::string(info.param.operazione == inserimento ? "Inserimento" : "Prelievo") +
+               info.param.nome;
+    });
 
 // ---- Printing and freeing ------------------------------------------------------------------
 
@@ -320,7 +356,8 @@ TEST_F(Lista, EveryInsertReportsAFailedAllocationAndLeavesTheListAsItWas) {
     EXPECT_EQ(pVuota, nullptr);
 
     allocazioniNegate = false;
-    insertNodoPos(pStart, 2, 7.0f);
+    EXPECT_EQ(scritto([&] { insertNodoPos(pStart, 2, 7.0f); }),
+              "\n\tValore  7.00 inserito in posizione 2 con successo!\n\t");
     EXPECT_EQ(valori(pStart), (std::vector<float>{1.0f, 7.0f, 2.0f, 3.0f}));
 }
 
