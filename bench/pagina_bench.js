@@ -17,7 +17,7 @@ const childProcess = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const c = require("../tests/pagina_comune");
+const c = require("../tests/pagina/pagina_comune");
 
 const PAGINA = path.resolve(process.argv[2]);
 const VOLTE = Number((process.argv.join(" ").match(/--runs (\d+)/) || [0, 5])[1]);
@@ -36,7 +36,7 @@ function testoMenu() {
     const sessioni = JSON.parse(
         childProcess.execFileSync(
             "python3",
-            [path.join(__dirname, "..", "tests", "sessioni.py"), "--json"],
+            [path.join(__dirname, "..", "tests", "comune", "sessioni.py"), "--json"],
             { maxBuffer: 1 << 26 }
         )
     );

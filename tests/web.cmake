@@ -20,15 +20,15 @@ set_tests_properties(memoria_limitata PROPERTIES TIMEOUT 600)
 # A reader that goes away ends the module, status 1.
 lista_test_python(flussi sistema/flussi_test.py $<TARGET_FILE:lista-node> --launcher ${LISTA_NODE})
 
-lista_test(pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina_test.js
+lista_test(pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/pagina_test.js
            ${PROJECT_BINARY_DIR}/lista.html)
 # The memory drawing: its walk on made-up memory, then on the page.
-lista_test(schema ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/schema_test.js)
+lista_test(schema ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/schema_test.js)
 # The link that replays a session: its fragment there and back; the drawing
 # as a standalone SVG.
-lista_test(collegamento ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/collegamento_test.js)
-lista_test(schema_svg ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/schema_svg_test.js)
-lista_test(schema_pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/schema_pagina_test.js
+lista_test(collegamento ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/collegamento_test.js)
+lista_test(schema_svg ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/schema_svg_test.js)
+lista_test(schema_pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/schema_pagina_test.js
            ${PROJECT_BINARY_DIR}/lista.html)
 set_tests_properties(pagina schema_pagina PROPERTIES
                      ENVIRONMENT NODE_PATH=${PROJECT_BINARY_DIR}/node_modules TIMEOUT 300)

@@ -8,7 +8,7 @@
 "use strict";
 
 const assert = require("assert");
-const { svg } = require("../web/schema_svg.js");
+const { svg } = require("../../web/schema_svg.js");
 
 const INDIRIZZO = /0x[0-9a-f]{8}|NULL/g;
 const VALORE = /-?\d+\.\d\d/g;

@@ -16,15 +16,16 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const c = require("./pagina_comune");
+const T = require("../comune/testi");
 
 const PAGINA = path.resolve(process.argv[2]);
 const INDIRIZZO = "file://" + PAGINA;
 const FILTRI = process.argv.slice(3);
 
-const PROMPT = "\tInserire scelta (1,2,3,4,5,6,7,8,9 oppure 0) :  ";
-const PAUSA = "Premere un tasto per continuare . . . ";
-const CREATA = "La lista e' stata creata con successo......";
-const STAMPATA = "Lista stampata con successo";
+const PROMPT = T.SCELTA;
+const PAUSA = T.PAUSA;
+const CREATA = T.parole(T.CREATA);
+const STAMPATA = T.parole(T.STAMPATA);
 const ETICHETTA = "Risposta al programma";
 
 const { caso, nuovaPagina, chiudi } = c;
@@ -39,9 +40,13 @@ const stampa = c.stampa;
 // output, and the transcript shows exactly what was typed, where it was typed.
 caso("every recorded session typed through the page", async () => {
     const sessioni = JSON.parse(
-        childProcess.execFileSync("python3", [path.join(__dirname, "sessioni.py"), "--json"], {
-            maxBuffer: 1 << 26,
-        })
+        childProcess.execFileSync(
+            "python3",
+            [path.join(__dirname, "..", "comune", "sessioni.py"), "--json"],
+            {
+                maxBuffer: 1 << 26,
+            }
+        )
     );
     const digitabili = sessioni.filter((s) => !/[\r\0]/.test(s.ingresso));
     assert.ok(digitabili.length >= 20, "too few sessions to type");
@@ -234,13 +239,10 @@ caso("every screen: no sideways scroll, the menu box whole, the newest line in v
             );
         }, SETTANTA.slice(3));
         await pagina.waitForFunction(
-            (n) =>
-                document
-                    .getElementById("trascrizione")
-                    .textContent.split("Valore inserito in testa").length -
-                    1 ===
+            ([n, inserito]) =>
+                document.getElementById("trascrizione").textContent.split(inserito).length - 1 ===
                 n,
-            SETTANTA.length,
+            [SETTANTA.length, T.parole(T.INSERITO_TESTA)],
             { timeout: c.ATTESA }
         );
         await stampa(pagina);
@@ -347,8 +349,8 @@ caso("a screen reader gets the menu, the results, an Italian field and a live lo
     assert.strictEqual(registro().length, 1, "one log");
     assert.strictEqual(albero.proprieta(registro()[0], "live"), "polite");
     let testo = albero.testoSotto(registro()[0]);
-    assert.ok(testo.includes("STRUTTURA DATI LISTA LINKATA SEMPLICE"), testo);
-    assert.ok(testo.includes("9 DEALLOCA LA LISTA") && testo.includes("Inserire scelta"), testo);
+    assert.ok(testo.includes(T.TITOLO), testo);
+    assert.ok(testo.includes(T.VOCE_DEALLOCA) && testo.includes(T.parole(T.SCELTA)), testo);
     const campo = albero.nodes.filter((n) => n.role.value === "textbox");
     assert.strictEqual(campo.length, 1);
     assert.strictEqual(campo[0].name.value, ETICHETTA);
@@ -385,11 +387,7 @@ caso("a screen reader gets the menu, the results, an Italian field and a live lo
     assert.ok(albero.testoSotto(registro()[0]).includes("Fondo    7.50   Testa"));
     const { aggiunte, altre } = await pagina.evaluate(() => window.mutazioni);
     assert.strictEqual(altre, 0, "text already in the log was changed or taken away");
-    for (const risultato of [
-        CREATA,
-        "Valore inserito in fondo alla lista con successo",
-        STAMPATA,
-    ]) {
+    for (const risultato of [CREATA, T.parole(T.INSERITO_FONDO), STAMPATA]) {
         assert.strictEqual(aggiunte.filter((t) => t.includes(risultato)).length, 1, risultato);
     }
     assert.strictEqual(aggiunte.filter((t) => t.includes(PAUSA)).length, 3);
@@ -526,11 +524,7 @@ caso(
         await copiaNegliAppunti(pagina, "1\r\nx\r\n2\r\n2.5\r\n");
         await pagina.keyboard.press("Control+V");
         await c.aspetta(pagina, "tasto");
-        assert.ok(
-            (await c.trascrizione(pagina)).includes(
-                "Valore inserito in fondo alla lista con successo"
-            )
-        );
+        assert.ok((await c.trascrizione(pagina)).includes(T.parole(T.INSERITO_FONDO)));
         // During the pause: its first character ends it, the rest reaches the menu.
         await copiaNegliAppunti(pagina, "k8\n");
         const { attese } = await c.stato(pagina);
@@ -607,7 +601,7 @@ caso("save the session, end the program, start it again", async () => {
     assert.strictEqual(scaricato.suggestedFilename(), "lista-sessione.txt");
     const salvato = fs.readFileSync(await scaricato.path(), "utf8");
     assert.strictEqual(salvato, await c.trascrizione(pagina));
-    assert.ok(salvato.includes("Inserire scelta (1,2,3,4,5,6,7,8,9 oppure 0) :  8\n"));
+    assert.ok(salvato.includes(T.SCELTA.slice(1) + "8\n"));
     assert.ok(!salvato.includes("\x1b"), "an escape sequence in the saved session");
 
     await c.continua(pagina);
@@ -624,9 +618,7 @@ caso("save the session, end the program, start it again", async () => {
     const dopo = await c.trascrizione(pagina);
     assert.ok(dopo.startsWith(prima), "the transcript was not only appended to");
     assert.ok(
-        dopo
-            .slice(prima.length)
-            .includes("OPERAZIONE IMPOSSIBILE: La lista non e' stata ancora creata"),
+        dopo.slice(prima.length).includes(T.parole(T.NON_CREATA)),
         "the program did not start afresh"
     );
     await chiudi(pagina);

@@ -8,7 +8,7 @@
 "use strict";
 
 const assert = require("assert");
-const collegamento = require("../web/collegamento.js");
+const collegamento = require("../../web/collegamento.js");
 const { MARCA, ESTRANEO, TROPPO_LUNGO, DANNEGGIATO } = collegamento;
 
 const casi = [];

@@ -13,11 +13,12 @@
 const assert = require("assert");
 const path = require("path");
 const c = require("./pagina_comune");
+const T = require("../comune/testi");
 const { caso, nuovaPagina, chiudi } = c;
 
 const PAGINA = path.resolve(process.argv[2]);
 const INDIRIZZO = "file://" + PAGINA;
-const STAMPATA = "Lista stampata con successo";
+const STAMPATA = T.parole(T.STAMPATA);
 const INDIRIZZO_VALIDO = /^0x[0-9a-f]{8}$/;
 
 // ---- Reading the drawing ---------------------------------------------------------------
@@ -228,7 +229,7 @@ caso("a thousand nodes from one paste: the drawing and its text agree with the p
     assert.strictEqual(stampati.length, n);
 
     const d = await leggiDisegno(pagina);
-    const { PRIMI, ULTIMI } = require("../web/schema.js");
+    const { PRIMI, ULTIMI } = require("../../web/schema.js");
     const nascosti = n - PRIMI - ULTIMI;
     assert.deepStrictEqual(
         d.catena.map((x) => x.elem),

@@ -7,7 +7,7 @@
 "use strict";
 
 const assert = require("assert");
-const schema = require("../web/schema.js");
+const schema = require("../../web/schema.js");
 
 // A node as the program lays it out: elem at +0, pnext at +4, 8 bytes.
 const FORMA = {

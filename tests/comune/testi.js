@@ -1,0 +1,26 @@
+// The program's texts that the page's tests and benchmark look for, as the
+// program writes them (with the line breaks and tabs around them); `parole`
+// gives a text's words alone, for a transcript whose blanks the test does
+// not hold the program to.
+
+"use strict";
+
+const TESTI = {
+    // The words of the menu's title and of its ninth line, inside their frame.
+    TITOLO: "STRUTTURA DATI LISTA LINKATA SEMPLICE",
+    VOCE_DEALLOCA: "9 DEALLOCA LA LISTA",
+    SCELTA: "\tInserire scelta (1,2,3,4,5,6,7,8,9 oppure 0) :  ",
+    PAUSA: "Premere un tasto per continuare . . . ",
+    NON_CREATA: "\n\tOPERAZIONE IMPOSSIBILE: La lista non e' stata ancora creata\n\t",
+    CREATA: "\n\tLa lista e' stata creata con successo......\n\t",
+    INSERITO_FONDO: "\n\tValore inserito in fondo alla lista con successo \n\t",
+    INSERITO_TESTA: "\n\tValore inserito in testa alla lista con successo \n\t",
+    STAMPATA: "\n\tLista stampata con successo \n\t",
+};
+
+// `testo` without the blanks, tabs and line breaks around it.
+function parole(testo) {
+    return testo.trim();
+}
+
+module.exports = { ...TESTI, parole };
