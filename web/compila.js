@@ -1,6 +1,6 @@
 // Starts compiling the program's WebAssembly, held in the page as base64, as
 // soon as the page has read it: the browser compiles it in the background
-// while it reads the scripts that follow. pagina.js takes the result from
+// while it reads the scripts that follow. programma.js takes the result from
 // window.listaCompilato.
 (function () {
     "use strict";

@@ -6,7 +6,8 @@
 //
 // Usage: node componi_pagina.js OUTPUT TEMPLATE NAME=FILE...
 // Each @NAME@ of the template is replaced by FILE: as text, or as base64 for
-// a .wasm file.
+// a .wasm file. A NAME given more than once takes its files' texts one after
+// the other, in the order given.
 "use strict";
 
 const crypto = require("crypto");
@@ -22,7 +23,8 @@ const leggi = (percorso) => fs.readFileSync(percorso, "utf8");
 const parti = {};
 for (const voce of voci) {
     const [nome, file] = [voce.slice(0, voce.indexOf("=")), voce.slice(voce.indexOf("=") + 1)];
-    parti[nome] = file.endsWith(".wasm") ? fs.readFileSync(file).toString("base64") : leggi(file);
+    const testo = file.endsWith(".wasm") ? fs.readFileSync(file).toString("base64") : leggi(file);
+    parti[nome] = Object.hasOwn(parti, nome) ? parti[nome] + "\n" + testo : testo;
 }
 // What an inline script or style must not hold, or it would end early.
 for (const [nome, testo] of Object.entries(parti)) {

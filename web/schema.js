@@ -13,13 +13,20 @@
 // [data-nascosti] where a long chain is folded; .nota where a walk stopped.
 //
 // Loaded in the page (window.ListaSchema) and under node (module.exports),
-// where its walk is tested on memory made up by the test.
+// where its walk is tested on memory made up by the test. In the page,
+// ListaSchema.nuovo(document) gives the drawing of one run at a time, with
+// its show/hide toggle (#interruttore-schema), the choice remembered:
+//   collega(programma)  a new run, in that instance of the program;
+//   trova(indirizzi)    where the program keeps the list, as it said;
+//   leggi(tipo)         the program waits ("tasto" at a pause): reads it;
+//   disegna()           draws the last reading, if the drawing is shown;
+//   disegnato()         when it last drew (performance.now()).
 (function () {
     "use strict";
 
     const NULLO = "NULL";
-    // Up to this many nodes every one is drawn; past it, the first PRIMI and
-    // the last ULTIMI, with a fold between.
+    // Up to this many nodes every one is shown; past it, the first PRIMI and
+    // the last ULTIMI, with a fold between (piega).
     const TUTTI_FINO_A = 200;
     const PRIMI = 100;
     const ULTIMI = 50;
@@ -30,6 +37,20 @@
 
     function esadecimale(indirizzo) {
         return indirizzo === 0 ? NULLO : "0x" + indirizzo.toString(16).padStart(8, "0");
+    }
+
+    // The fold of a long chain, for the text and the drawing alike: the items
+    // of `voci` shown before the fold and after it, and how many it hides (0
+    // when there is no fold, and nothing after it).
+    function piega(voci) {
+        if (voci.length <= TUTTI_FINO_A) {
+            return { prima: voci, nascosti: 0, dopo: [] };
+        }
+        return {
+            prima: voci.slice(0, PRIMI),
+            nascosti: voci.length - PRIMI - ULTIMI,
+            dopo: voci.slice(voci.length - ULTIMI),
+        };
     }
 
     // ---- Reading the memory ------------------------------------------------------------------
@@ -109,22 +130,22 @@
     // The values in `elementi`, as the program prints them, those in the middle
     // of a long chain left out.
     function elencoValori(elementi, formatta) {
-        const valori = (da, a) => elementi.slice(da, a).map(formatta).join(", ");
-        const n = elementi.length;
-        if (n <= TUTTI_FINO_A) {
-            return valori(0, n);
+        const valori = (parte) => parte.map(formatta).join(", ");
+        const { prima, nascosti, dopo } = piega(elementi);
+        if (nascosti === 0) {
+            return valori(prima);
         }
         return (
             "i primi " +
-            PRIMI +
+            prima.length +
             ": " +
-            valori(0, PRIMI) +
+            valori(prima) +
             "; poi " +
-            nodi(n - PRIMI - ULTIMI) +
+            nodi(nascosti) +
             " non mostrati; gli ultimi " +
-            ULTIMI +
+            dopo.length +
             ": " +
-            valori(n - ULTIMI, n)
+            valori(dopo)
         );
     }
 
@@ -249,29 +270,29 @@
     }
 
     // The nodes of `voci` ({indirizzo, elem, pnext, stato, nome}) in a list of
-    // class `classe`, the middle folded past TUTTI_FINO_A.
+    // class `classe`, a long chain folded.
     function disegnaElenco(classe, voci) {
         const elenco = crea("ol", classe);
         const aggiungi = (voce) =>
             elenco.appendChild(
                 disegnaNodo(voce.indirizzo, voce.elem, voce.pnext, voce.stato, voce.nome)
             );
-        if (voci.length <= TUTTI_FINO_A) {
-            voci.forEach(aggiungi);
-            return elenco;
+        const { prima, nascosti, dopo } = piega(voci);
+        prima.forEach(aggiungi);
+        if (nascosti > 0) {
+            const segno = crea("li", "piega", "… " + nodi(nascosti) + " non mostrati …");
+            segno.dataset.nascosti = String(nascosti);
+            elenco.appendChild(segno);
         }
-        voci.slice(0, PRIMI).forEach(aggiungi);
-        const nascosti = voci.length - PRIMI - ULTIMI;
-        const piega = crea("li", "piega", "… " + nodi(nascosti) + " non mostrati …");
-        piega.dataset.nascosti = String(nascosti);
-        elenco.appendChild(piega);
-        voci.slice(voci.length - ULTIMI).forEach(aggiungi);
+        dopo.forEach(aggiungi);
         return elenco;
     }
 
-    // Fills `contenitore` with the drawing of `stato`; `fatto` is what the last
-    // command did, `uscita` true at the pause of leaving.
-    function disegna(contenitore, descrizione, stato, fatto, uscita, dove, formatta) {
+    // Fills `contenitore` with the drawing of `stato` (a reading, as
+    // leggiStato gives it) and `descrizione` with its text: `fatto` is what the
+    // last command did, `uscita` true at the pause of leaving, `dove` the
+    // node's layout, `formatta` the program's way of printing a value.
+    function disegna({ contenitore, descrizione, stato, fatto, uscita, dove, formatta }) {
         const { catena } = stato;
         const n = catena.indirizzi.length;
         const disegno = document.createDocumentFragment();
@@ -339,30 +360,97 @@
         descrizione.textContent = descrivi(stato, fatto, uscita, formatta);
     }
 
+    // ---- Remembering whether it is shown ----------------------------------------------------
+
+    // The drawing is shown unless the student hid it; the page remembers the
+    // choice where the browser lets it keep one.
+    const CHIAVE_SCHEMA = "lista.schema";
+    const NASCOSTO = "nascosto";
+
+    function ricorda(valore) {
+        try {
+            if (valore === null) {
+                localStorage.removeItem(CHIAVE_SCHEMA);
+            } else {
+                localStorage.setItem(CHIAVE_SCHEMA, valore);
+            }
+        } catch (errore) {
+            // A frame or a setting without storage: the choice lasts for this visit.
+        }
+    }
+
+    function ricordato() {
+        try {
+            return localStorage.getItem(CHIAVE_SCHEMA);
+        } catch (errore) {
+            return null;
+        }
+    }
+
     // ---- The schema of one run of the program -------------------------------------------------
 
     // Follows one instance of the program at a time (`programma`: its HEAPU8,
     // taken anew at each read since it is replaced when memory grows, and its
-    // value formatter) and draws into `pagina`'s #schema.
+    // value formatter) and draws into `pagina`'s #schema, which its toggle
+    // shows and hides.
     function nuovoSchema(pagina) {
-        const contenitore = pagina.querySelector("#schema-disegno");
-        const descrizione = pagina.querySelector("#schema-testo");
+        const sezione = pagina.getElementById("schema");
+        const interruttore = pagina.getElementById("interruttore-schema");
+        const contenitore = pagina.getElementById("schema-disegno");
+        const descrizione = pagina.getElementById("schema-testo");
         let programma = null;
         let dove = null;
         let ultimo = null;
         let pausa = null;
         let fatto = { nuovi: new Set(), liberati: [] };
         let uscita = false;
+        let disegnato = 0;
 
         const formatta = (valore) => {
             const indirizzo = programma._listaValoreStampato(valore);
             const byte = programma.HEAPU8;
-            let fine = indirizzo;
-            while (byte[fine] !== 0) {
-                ++fine;
+            let zero = indirizzo;
+            while (byte[zero] !== 0) {
+                ++zero;
             }
-            return String.fromCharCode(...byte.subarray(indirizzo, fine)).trim();
+            return String.fromCharCode(...byte.subarray(indirizzo, zero)).trim();
         };
+
+        function ridisegna() {
+            if (sezione.hidden) {
+                return;
+            }
+            if (ultimo !== null) {
+                performance.mark("lista-schema-inizio");
+                disegna({
+                    contenitore,
+                    descrizione,
+                    stato: ultimo,
+                    fatto,
+                    uscita,
+                    dove,
+                    formatta,
+                });
+                performance.measure("lista-schema", "lista-schema-inizio");
+            }
+            disegnato = performance.now();
+        }
+
+        function mostraSezione(visibile) {
+            sezione.hidden = !visibile;
+            interruttore.setAttribute("aria-expanded", String(visibile));
+            interruttore.textContent = visibile
+                ? "Nascondi lo schema della memoria"
+                : "Mostra lo schema della memoria";
+            ridisegna();
+        }
+
+        interruttore.addEventListener("click", () => {
+            const visibile = sezione.hidden;
+            ricorda(visibile ? null : NASCOSTO);
+            mostraSezione(visibile);
+        });
+        mostraSezione(ricordato() !== NASCOSTO);
 
         return {
             // A new run of the program, in the instance `nuovo`.
@@ -400,14 +488,8 @@
                         ultimo.catena.indirizzi.length > 0;
                 }
             },
-            disegna() {
-                if (ultimo === null) {
-                    return;
-                }
-                performance.mark("lista-schema-inizio");
-                disegna(contenitore, descrizione, ultimo, fatto, uscita, dove, formatta);
-                performance.measure("lista-schema", "lista-schema-inizio");
-            },
+            disegna: ridisegna,
+            disegnato: () => disegnato,
         };
     }
 

@@ -1,0 +1,117 @@
+// The program: its start, in a new instance at each run, the host its
+// console calls, and its end. The last of the page's scripts: it starts the
+// program once the page has read them all.
+//
+// ListaPagina.programma:
+//   avvia()   runs the program from the start (the Ricomincia button calls it).
+// window.lista.stato: the exit status once the program has ended, else null.
+(function () {
+    "use strict";
+
+    const P = window.ListaPagina;
+    const { attesa, invio, schema, trascrizione } = P;
+
+    const TESTO_TERMINATO = "Il programma è terminato.";
+    const TESTO_INTERROTTO = "Il programma si è interrotto per un errore interno.";
+    // The exit status of a program that stopped on an internal error (abort).
+    const STATO_INTERROTTO = 134;
+
+    const campo = P.elemento("riga");
+    const statoProgramma = P.elemento("stato-programma");
+    const riquadroRicomincia = P.elemento("fine");
+    const ricomincia = P.elemento("ricomincia");
+    const avviso = P.elemento("avviso");
+
+    const lista = (window.lista = {
+        stato: null,
+    });
+
+    // What the program's console calls (console_web.cpp makes the calls).
+    const ospite = {
+        listaScrivi: (fd, byte) => trascrizione.scrivi(fd, byte),
+        listaRiga: (n) => attesa.attendi(attesa.RIGA, () => invio.prendiRiga(n)),
+        listaTasto: () => attesa.attendi(attesa.TASTO, invio.prendiTasto),
+        listaMemoria: (indirizzi) => schema.trova(indirizzi),
+        listaPulisci: () => trascrizione.pulisci(),
+    };
+
+    function finito(stato, testo) {
+        trascrizione.mostra();
+        schema.disegna();
+        invio.svuota();
+        lista.stato = stato;
+        attesa.termina();
+        statoProgramma.textContent = testo;
+        riquadroRicomincia.hidden = false;
+        ricomincia.focus();
+    }
+
+    // The program cannot start in this browser.
+    function bloccato(errore) {
+        console.error(errore);
+        avviso.hidden = false;
+        attesa.termina();
+    }
+
+    // The program's code, compiled once (compila.js started it as soon as the
+    // page had read it).
+    const compilato = window.listaCompilato;
+    // The program's own script, which comes after this one, has run.
+    const letta = new Promise((fatto) => {
+        if (document.readyState === "loading") {
+            document.addEventListener("DOMContentLoaded", fatto);
+        } else {
+            fatto();
+        }
+    });
+
+    async function avvia() {
+        let codice;
+        try {
+            codice = await compilato;
+            await letta;
+        } catch (errore) {
+            bloccato(errore);
+            return;
+        }
+        const programma = await creaProgramma(
+            Object.assign({}, ospite, {
+                instantiateWasm(importati, ricevi) {
+                    WebAssembly.instantiate(codice, importati).then(
+                        (istanza) => ricevi(istanza, codice),
+                        bloccato
+                    );
+                    return {};
+                },
+            })
+        );
+        schema.collega(programma);
+        try {
+            const stato = await programma.ccall("main", "number", ["number", "number"], [0, 0], {
+                async: true,
+            });
+            finito(stato, TESTO_TERMINATO);
+        } catch (errore) {
+            if (errore && errore.name === "ExitStatus") {
+                finito(errore.status, TESTO_TERMINATO);
+            } else {
+                console.error(errore);
+                finito(STATO_INTERROTTO, TESTO_INTERROTTO);
+            }
+        }
+    }
+
+    ricomincia.addEventListener("click", () => {
+        riquadroRicomincia.hidden = true;
+        statoProgramma.textContent = "";
+        lista.stato = null;
+        trascrizione.chiudiSchermo();
+        attesa.riparti();
+        campo.focus();
+        avvia();
+    });
+
+    P.programma = { avvia };
+
+    avvia();
+})();
