@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Benchmark of lista against a straightforward C version of the same dialogue.
 
-Usage: python3 bench/bench.py [--build DIR [--config CFG]] [--web DIR] [--runs N] [--smoke]
+Usage: python3 bench/bench.py [--build DIR [--config CFG]] [--web DIR [--node]] [--runs N] [--smoke]
 
 Builds the C version with cc, generates the sessions, checks that both
 programs write the same bytes, then times each one with output to /dev/null
@@ -9,7 +9,8 @@ and reports wall time, commands per second, output MB/s, peak memory, and the
 I/O floor (copying the same output bytes to /dev/null with cat). --smoke runs
 small sessions once and checks only that the two programs agree. --web names
 a web build: its node module (lista-node.js) is checked and timed beside the
-native program."""
+native program, and measured on a third session against it in paired runs
+(see confronta_node); --node measures that alone."""
 
 import argparse
 import os
@@ -43,6 +44,18 @@ def sessione_io(scala=1):
 def sessione_memoria(nodi):
     """Session two: a list of `nodi` nodes, left at exit."""
     return b"1\n" + b"2\n1\n" * nodi + b"0\n", nodi + 2
+
+
+def sessione_testa(inserimenti=20_000, stampe=50):
+    """Session three: `inserimenti` inserts at the Testa end, each a walk of
+    the whole list, with `stampe` prints spread evenly among them."""
+    righe = ["1"]
+    for i in range(inserimenti):
+        righe += ["3", "%d.25" % (i % 100)]
+        if (i + 1) % (inserimenti // stampe) == 0:
+            righe.append("8")
+    righe += ["9", "0"]
+    return ("\n".join(righe) + "\n").encode(), 1 + inserimenti + stampe + 2
 
 
 def compila_riferimento(cartella):
@@ -81,6 +94,51 @@ def migliore(funzione, volte):
     return min(tempi), statistics.median(tempi)
 
 
+def intervallo(valori, formato="%.2f"):
+    """The median of `valori` and their range, as text."""
+    ordinati = sorted(valori)
+    return (formato + " (%s to %s)") % (statistics.median(ordinati), formato % ordinati[0],
+                                         formato % ordinati[-1])
+
+
+def confronta_node(lista, node, file_testa, vuota, volte):
+    """lista-node.js against the native program on session three, in paired
+    runs: each round runs both on the session (in turn first, so that neither
+    always runs on a machine warmed by the other), the empty session under
+    both, and `node -e 0`. Prints the median of the rounds' ratios and their
+    range, and node's start-up apart: the empty session under lista-node.js
+    against node that runs nothing, and the ratio with that taken off."""
+    nodo_js = node[-1]
+    rapporti, senza_avvio, avvio, vuoto_node, nulla, nativo = [], [], [], [], [], []
+    for giro in range(volte):
+        coppia = [("lista", lista), ("node", node)]
+        if giro % 2:
+            coppia.reverse()
+        tempi = {chi: esegui(comando, file_testa) for chi, comando in coppia}
+        tempo_vuoto = esegui(node, vuota)
+        tempo_nulla = esegui(node[:-1] + ["-e", "0"], vuota)
+        rapporti.append(tempi["node"] / tempi["lista"])
+        senza_avvio.append((tempi["node"] - tempo_nulla) / tempi["lista"])
+        avvio.append(1000 * (tempo_vuoto - tempo_nulla))
+        vuoto_node.append(1000 * tempo_vuoto)
+        nulla.append(1000 * tempo_nulla)
+        nativo.append(tempi)
+    print("session three: 20,000 inserts at the Testa end and 50 prints, %d paired rounds"
+          % volte)
+    print("  lista %s s, %s %s s (medians and ranges)"
+          % (intervallo([t["lista"] for t in nativo], "%.3f"), os.path.basename(nodo_js),
+             intervallo([t["node"] for t in nativo], "%.3f")))
+    print("  %s takes %s times lista's time: median of the rounds' ratios (range)"
+          % (os.path.basename(nodo_js), intervallo(rapporti)))
+    print("  with node's own start-up (node -e 0 in the same round) taken off: %s times"
+          % intervallo(senza_avvio))
+    print("  node's start-up: an empty session under %s %s ms, node -e 0 %s ms; "
+          "the program's own start-up %s ms"
+          % (os.path.basename(nodo_js), intervallo(vuoto_node, "%.0f"),
+             intervallo(nulla, "%.0f"), intervallo(avvio, "%.0f")))
+    return statistics.median(rapporti)
+
+
 def macchina():
     modello = platform.processor() or platform.machine()
     try:
@@ -102,12 +160,16 @@ def main():
     opzioni.add_argument("--runs", type=int, default=5)
     opzioni.add_argument("--smoke", action="store_true")
     opzioni.add_argument("--web", help="a web build, whose lista-node.js runs under node")
+    opzioni.add_argument("--node", action="store_true",
+                         help="with --web: only lista-node.js against lista on session three")
     argomenti = opzioni.parse_args()
     configurazione = [argomenti.config] if argomenti.config else []
     lista = [argomenti.program or os.path.join(argomenti.build, *configurazione, "lista")]
     picco_memoria = argomenti.peak or os.path.join(argomenti.build, "tests", *configurazione,
                                                    "picco_memoria")
-    for percorso in (lista[0], picco_memoria):
+    if argomenti.node and not argomenti.web:
+        sys.exit("--node needs --web")
+    for percorso in (lista[0],) + (() if argomenti.node else (picco_memoria,)):
         if not os.path.isfile(percorso):
             sys.exit("%s not found: build with the README's test command first (for a "
                      "multi-config build, name the configuration with --config)" % percorso)
@@ -123,6 +185,10 @@ def main():
         scala = 100 if argomenti.smoke else 1
         nodi = 10_000 if argomenti.smoke else 1_000_000
         sessioni = {"io": sessione_io(scala), "memoria": sessione_memoria(nodi)}
+        if argomenti.web:
+            sessioni["testa"] = sessione_testa(2_000 if argomenti.smoke else 20_000)
+            if argomenti.node:
+                del sessioni["io"], sessioni["memoria"]
         file_sessioni, file_uscite = {}, {}
         for nome, (ingresso, _) in sessioni.items():
             file_sessioni[nome] = os.path.join(cartella, nome + ".in")
@@ -143,10 +209,17 @@ def main():
                         sys.exit("lista and %s disagree on session %s" % (chi, nome))
             file_uscite[nome] = uscite[0]
         if argomenti.smoke:
-            print("smoke: all programs write the same bytes on both sessions")
+            print("smoke: all programs write the same bytes on every session")
             return
 
         print("machine:", macchina())
+        vuota = os.path.join(cartella, "vuota.in")
+        with open(vuota, "wb") as file:
+            file.write(b"0\n")
+        if argomenti.web:
+            confronta_node(lista, programmi[1][1], file_sessioni["testa"], vuota, argomenti.runs)
+        if argomenti.node:
+            return
         ingresso, comandi = sessioni["io"]
         byte = os.path.getsize(file_uscite["io"])
         print("session one: %d commands, %.1f MB of input, %.1f MB of output"
@@ -167,9 +240,6 @@ def main():
             print("  the web build takes %.2f times lista's time"
                   % (risultati["web (node)"] / risultati["lista"]))
 
-        vuota = os.path.join(cartella, "vuota.in")
-        with open(vuota, "wb") as file:
-            file.write(b"0\n")
         print("session two: %d nodes inserted at the Fondo end, left at exit" % nodi)
         for nome, programma in programmi:
             tempo, _ = migliore(lambda: esegui(programma, file_sessioni["memoria"],

@@ -1,15 +1,16 @@
 // Benchmark of the web page in headless Chromium:
-//  - the size of lista.html (at most 200 KB);
-//  - with the CPU slowed 6 times, when the first menu shows, against a plain
-//    HTML page that holds only the menu's text, both opened from disk and
-//    timed inside the page, in the same run (at most 300 ms later);
+//  - the size of lista.html (at most 200 KiB);
+//  - with the CPU slowed 6 times, when the first menu has been painted,
+//    against a plain HTML page that holds only the menu's text, both opened
+//    from disk: after a warm-up load of each, pairs of loads taken in turn,
+//    and the median of the pairs' differences (at most 150 ms later);
 //  - 1,000 lines pasted at once: how long until the program has read them
 //    all (under 5 s), the longest task the browser ran meanwhile, how many
 //    elements the transcript keeps, and that the saved session is whole;
 //  - the memory drawing of a list of 1,000 nodes: how long a redraw takes
 //    (under 50 ms), building it, and building and laying it out.
 //
-// Usage: node bench/pagina_bench.js PATH/lista.html [--runs N]
+// Usage: node bench/pagina_bench.js PATH/lista.html [--runs N]   (N pairs, 9 or more)
 // Needs playwright-core (NODE_PATH) and Chromium, as the page's tests do.
 "use strict";
 
@@ -20,15 +21,32 @@ const path = require("path");
 const c = require("../tests/pagina/pagina_comune");
 
 const PAGINA = path.resolve(process.argv[2]);
-const VOLTE = Number((process.argv.join(" ").match(/--runs (\d+)/) || [0, 5])[1]);
-const DIMENSIONE_MASSIMA = 200 * 1000;
+const VOLTE = Number((process.argv.join(" ").match(/--runs (\d+)/) || [0, 9])[1]);
+const DIMENSIONE_MASSIMA = 200 * 1024;
 const RALLENTAMENTO = 6;
 const RIGHE_INCOLLATE = 1000;
 const NODI_DISEGNATI = 1000;
 
+const VOLTE_MINIME = 9;
+const RITARDO_MASSIMO = 150;
+const PROMPT_MENU = "oppure 0) :  ";
+
+const ordinati = (valori) => [...valori].sort((a, b) => a - b);
 const mediana = (valori) => {
-    const ordinati = [...valori].sort((a, b) => a - b);
-    return ordinati[Math.floor(ordinati.length / 2)];
+    const o = ordinati(valori);
+    return o.length % 2 ? o[(o.length - 1) / 2] : (o[o.length / 2 - 1] + o[o.length / 2]) / 2;
+};
+// The median and the range of `valori`, in whole milliseconds.
+const intervallo = (valori) => {
+    const o = ordinati(valori);
+    return (
+        mediana(o).toFixed(0) +
+        " ms (" +
+        o[0].toFixed(0) +
+        " to " +
+        o[o.length - 1].toFixed(0) +
+        ")"
+    );
 };
 
 // The menu as the program first writes it, from the recorded sessions.
@@ -41,45 +59,83 @@ function testoMenu() {
         )
     );
     const uscita = sessioni[0].uscita;
-    const prompt = "oppure 0) :  ";
-    return uscita.slice(0, uscita.indexOf(prompt) + prompt.length);
+    return uscita.slice(0, uscita.indexOf(PROMPT_MENU) + PROMPT_MENU.length);
 }
 
-// A page with the menu's text and nothing else, marking the frame that
-// shows it as the page does.
+// A page with the menu's text and nothing else.
 function paginaSemplice(cartella) {
     const menu = testoMenu().replace(/&/g, "&amp;").replace(/</g, "&lt;");
     const file = path.join(cartella, "menu.html");
     fs.writeFileSync(
         file,
-        '<!doctype html><html lang="it"><meta charset="utf-8"><title>menu</title>' +
-            "<pre>" +
+        '<!doctype html><html lang="it"><meta charset="utf-8">' +
+            "<title>menu</title><pre>" +
             menu +
-            "</pre><script>requestAnimationFrame(() => " +
-            'performance.mark("lista-primo-testo"))</script></html>'
+            "</pre></html>"
     );
     return "file://" + file;
 }
 
-// Milliseconds from the start of the navigation to the frame that first
-// showed text, with the CPU slowed.
-async function primoTesto(browser, indirizzo) {
+// Put into both pages before their own scripts run: once the menu's prompt
+// is in the document, the frame that shows it is awaited, and the time is
+// taken in the task that follows that frame, when it has been laid out and
+// painted. The time is handed to the benchmark through a binding, so that
+// nothing asks the page anything while it starts.
+function segnaMenuDipinto(prompt) {
+    const osservatore = new MutationObserver(() => {
+        const dove = document.getElementById("trascrizione") || document.body;
+        if (!dove || !dove.textContent.includes(prompt)) {
+            return;
+        }
+        osservatore.disconnect();
+        requestAnimationFrame(() => {
+            const canale = new MessageChannel();
+            canale.port1.onmessage = () => window.listaMenuDipinto(performance.now());
+            canale.port2.postMessage(null);
+        });
+    });
+    osservatore.observe(document, { childList: true, subtree: true, characterData: true });
+}
+
+// Milliseconds from the start of the navigation to the end of the first
+// frame that showed the menu, with the CPU slowed: one load in a context of
+// its own.
+async function menuDipinto(browser, indirizzo) {
     const contesto = await browser.newContext();
+    let dipinto;
+    const tempo = new Promise((fatto) => {
+        dipinto = fatto;
+    });
+    await contesto.exposeBinding("listaMenuDipinto", (_, ms) => dipinto(ms));
+    await contesto.addInitScript(segnaMenuDipinto, PROMPT_MENU);
     const pagina = await contesto.newPage();
     const cdp = await contesto.newCDPSession(pagina);
     await cdp.send("Emulation.setCPUThrottlingRate", { rate: RALLENTAMENTO });
-    await pagina.goto(indirizzo);
-    const tempo = await pagina.waitForFunction(
-        () => {
-            const voce = performance.getEntriesByName("lista-primo-testo")[0];
-            return voce && voce.startTime;
-        },
-        null,
-        { timeout: 60000, polling: 50 }
-    );
-    const ms = await tempo.jsonValue();
+    await pagina.goto(indirizzo, { waitUntil: "commit" });
+    const ms = await Promise.race([
+        tempo,
+        new Promise((_, no) => setTimeout(() => no(new Error("no menu in 60 s")), 60000)),
+    ]);
     await contesto.close();
     return ms;
+}
+
+// The first menu of the page against the plain page: a warm-up load of
+// each, then `volte` pairs of loads taken in turn (each pair in the other
+// order from the last), and the differences within each pair.
+async function primoMenu(browser, semplice, lista, volte) {
+    await menuDipinto(browser, semplice);
+    await menuDipinto(browser, lista);
+    const tempi = { semplice: [], lista: [], differenze: [] };
+    for (let i = 0; i < volte; ++i) {
+        const coppia = {};
+        for (const chi of i % 2 ? ["lista", "semplice"] : ["semplice", "lista"]) {
+            coppia[chi] = await menuDipinto(browser, chi === "lista" ? lista : semplice);
+            tempi[chi].push(coppia[chi]);
+        }
+        tempi.differenze.push(coppia.lista - coppia.semplice);
+    }
+    return tempi;
 }
 
 async function incolla(browser) {
@@ -194,32 +250,33 @@ async function ridisegna(browser) {
 }
 
 async function main() {
+    if (!(VOLTE >= VOLTE_MINIME)) {
+        console.error("--runs: at least %d pairs of loads", VOLTE_MINIME);
+        process.exit(2);
+    }
     const dimensione = fs.statSync(PAGINA).size;
     console.log(
-        "page: %d bytes (%s KB; at most %d KB)",
+        "page: %d bytes (%s KiB; at most %d KiB)",
         dimensione,
-        (dimensione / 1000).toFixed(1),
-        DIMENSIONE_MASSIMA / 1000
+        (dimensione / 1024).toFixed(1),
+        DIMENSIONE_MASSIMA / 1024
     );
     const browser = await c.avviaBrowser();
     const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-bench-"));
     let esito = 0;
     try {
-        const semplice = paginaSemplice(cartella);
-        const tempi = { semplice: [], lista: [] };
-        for (let i = 0; i < VOLTE; ++i) {
-            tempi.semplice.push(await primoTesto(browser, semplice));
-            tempi.lista.push(await primoTesto(browser, "file://" + PAGINA));
-        }
-        const ritardo = mediana(tempi.lista) - mediana(tempi.semplice);
+        const tempi = await primoMenu(browser, paginaSemplice(cartella), "file://" + PAGINA, VOLTE);
         console.log(
-            "first menu, CPU slowed %dx, median of %d: plain page %s ms, lista.html %s ms, " +
-                "%s ms later (at most 300)",
+            "first menu painted, CPU slowed %dx, %d pairs of loads taken in turn after a " +
+                "warm-up load of each: lista.html %s later than the plain page (median of " +
+                "the pairs' differences, and their range; at most %d ms); plain page %s, " +
+                "lista.html %s",
             RALLENTAMENTO,
             VOLTE,
-            mediana(tempi.semplice).toFixed(0),
-            mediana(tempi.lista).toFixed(0),
-            ritardo.toFixed(0)
+            intervallo(tempi.differenze),
+            RITARDO_MASSIMO,
+            intervallo(tempi.semplice),
+            intervallo(tempi.lista)
         );
         const paste = await incolla(browser);
         console.log(
