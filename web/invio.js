@@ -8,6 +8,9 @@
 //                   input; undefined when nothing was sent;
 //   prendiTasto()   takes the first character sent ahead, as the key for a
 //                   pause: true, or undefined when there is none;
+//   digita(testo)   types `testo` into the field at its caret, as a paste
+//                   does: each whole line in it is sent, the rest stays to
+//                   be edited; during a pause its first character is the key;
 //   svuota()        forgets whatever was sent and not read.
 (function () {
     "use strict";
@@ -213,16 +216,8 @@
         }
     });
 
-    // A paste is typed into the field where its caret is: each whole line in it
-    // is sent, the rest stays to be edited. During a pause its first character
-    // is the key.
-    document.addEventListener("paste", (evento) => {
-        if (attesa.terminato() || !evento.clipboardData) {
-            return;
-        }
-        let testo = evento.clipboardData.getData("text/plain").replace(/\r\n?/g, "\n");
-        evento.preventDefault();
-        if (testo === "") {
+    function digita(testo) {
+        if (testo === "" || attesa.terminato()) {
             return;
         }
         const pausa = attesa.inPausa();
@@ -243,7 +238,17 @@
         } else {
             attesa.arrivato();
         }
+    }
+
+    // A paste is typed into the field, its line breaks made plain.
+    document.addEventListener("paste", (evento) => {
+        if (attesa.terminato() || !evento.clipboardData) {
+            return;
+        }
+        const testo = evento.clipboardData.getData("text/plain").replace(/\r\n?/g, "\n");
+        evento.preventDefault();
+        digita(testo);
     });
 
-    P.invio = { prendiRiga, prendiTasto, svuota };
+    P.invio = { prendiRiga, prendiTasto, digita, svuota };
 })();

@@ -14,7 +14,7 @@
     const TESTO_TERMINATO = "Il programma è terminato.";
     const TESTO_INTERROTTO = "Il programma si è interrotto per un errore interno.";
     // The exit status of a program that stopped on an internal error (abort).
-    const STATO_INTERROTTO = 134;
+    const ESITO_INTERROTTO = 134;
 
     const campo = P.elemento("riga");
     const statoProgramma = P.elemento("stato-programma");
@@ -35,11 +35,12 @@
         listaPulisci: () => trascrizione.pulisci(),
     };
 
-    function finito(stato, testo) {
+    // The program has ended with exit status `esito`; `testo` says how.
+    function finito(esito, testo) {
         trascrizione.mostra();
         schema.disegna();
         invio.svuota();
-        lista.stato = stato;
+        lista.stato = esito;
         attesa.termina();
         statoProgramma.textContent = testo;
         riquadroRicomincia.hidden = false;
@@ -87,16 +88,16 @@
         );
         schema.collega(programma);
         try {
-            const stato = await programma.ccall("main", "number", ["number", "number"], [0, 0], {
+            const esito = await programma.ccall("main", "number", ["number", "number"], [0, 0], {
                 async: true,
             });
-            finito(stato, TESTO_TERMINATO);
+            finito(esito, TESTO_TERMINATO);
         } catch (errore) {
             if (errore && errore.name === "ExitStatus") {
                 finito(errore.status, TESTO_TERMINATO);
             } else {
                 console.error(errore);
-                finito(STATO_INTERROTTO, TESTO_INTERROTTO);
+                finito(ESITO_INTERROTTO, TESTO_INTERROTTO);
             }
         }
     }

@@ -169,17 +169,17 @@
     }
 
     // The text alternative: what the drawing shows, in words.
-    function descrivi(stato, fatto, uscita, formatta) {
+    function descrivi(lettura, fatto, uscita, formatta) {
         const frasi = [];
-        const { catena } = stato;
+        const { catena } = lettura;
         const n = catena.indirizzi.length;
-        if (stato.ceLista !== 1) {
-            frasi.push("La lista non esiste (ceLista vale " + stato.ceLista + ").");
+        if (lettura.ceLista !== 1) {
+            frasi.push("La lista non esiste (ceLista vale " + lettura.ceLista + ").");
             frasi.push(
-                stato.pStart === 0
+                lettura.pStart === 0
                     ? "pStart vale NULL."
                     : "pStart vale ancora " +
-                          esadecimale(stato.pStart) +
+                          esadecimale(lettura.pStart) +
                           ": punta a memoria già liberata (puntatore pendente)."
             );
         } else if (n === 0) {
@@ -288,28 +288,28 @@
         return elenco;
     }
 
-    // Fills `contenitore` with the drawing of `stato` (a reading, as
+    // Fills `contenitore` with the drawing of `lettura` (a reading, as
     // leggiStato gives it) and `descrizione` with its text: `fatto` is what the
     // last command did, `uscita` true at the pause of leaving, `dove` the
     // node's layout, `formatta` the program's way of printing a value.
-    function disegna({ contenitore, descrizione, stato, fatto, uscita, dove, formatta }) {
-        const { catena } = stato;
+    function disegna({ contenitore, descrizione, lettura, fatto, uscita, dove, formatta }) {
+        const { catena } = lettura;
         const n = catena.indirizzi.length;
         const disegno = document.createDocumentFragment();
 
         const variabili = crea("div", "variabili");
         const celista = crea("p", "celista");
-        celista.dataset.valore = String(stato.ceLista);
+        celista.dataset.valore = String(lettura.ceLista);
         celista.appendChild(crea("span", "variabile", "ceLista"));
-        celista.appendChild(document.createTextNode(" = " + stato.ceLista));
+        celista.appendChild(document.createTextNode(" = " + lettura.ceLista));
         variabili.appendChild(celista);
         const pstart = crea("p", "pstart");
-        pstart.dataset.punta = esadecimale(stato.pStart);
+        pstart.dataset.punta = esadecimale(lettura.pStart);
         pstart.dataset.stato =
-            stato.pStart === 0 ? "nullo" : stato.ceLista === 1 ? "valido" : "pendente";
+            lettura.pStart === 0 ? "nullo" : lettura.ceLista === 1 ? "valido" : "pendente";
         pstart.appendChild(crea("span", "variabile", "pStart"));
         pstart.appendChild(document.createTextNode(" = "));
-        pstart.appendChild(crea("span", "valore", esadecimale(stato.pStart)));
+        pstart.appendChild(crea("span", "valore", esadecimale(lettura.pStart)));
         if (pstart.dataset.stato === "valido") {
             pstart.appendChild(document.createTextNode(" \u2192 Fondo"));
         } else if (pstart.dataset.stato === "pendente") {
@@ -357,7 +357,7 @@
             )
         );
         contenitore.replaceChildren(disegno);
-        descrizione.textContent = descrivi(stato, fatto, uscita, formatta);
+        descrizione.textContent = descrivi(lettura, fatto, uscita, formatta);
     }
 
     // ---- Remembering whether it is shown ----------------------------------------------------
@@ -400,8 +400,8 @@
         const descrizione = pagina.getElementById("schema-testo");
         let programma = null;
         let dove = null;
-        let ultimo = null;
-        let pausa = null;
+        let lettura = null;
+        let letturaPausa = null;
         let fatto = { nuovi: new Set(), liberati: [] };
         let uscita = false;
         let disegnato = 0;
@@ -420,12 +420,12 @@
             if (sezione.hidden) {
                 return;
             }
-            if (ultimo !== null) {
+            if (lettura !== null) {
                 performance.mark("lista-schema-inizio");
                 disegna({
                     contenitore,
                     descrizione,
-                    stato: ultimo,
+                    lettura,
                     fatto,
                     uscita,
                     dove,
@@ -457,8 +457,8 @@
             collega(nuovo) {
                 programma = nuovo;
                 dove = null;
-                ultimo = null;
-                pausa = null;
+                lettura = null;
+                letturaPausa = null;
                 fatto = { nuovi: new Set(), liberati: [] };
                 uscita = false;
             },
@@ -472,20 +472,20 @@
                     return;
                 }
                 try {
-                    ultimo = leggiStato(new DataView(programma.HEAPU8.buffer), dove);
+                    lettura = leggiStato(new DataView(programma.HEAPU8.buffer), dove);
                 } catch (errore) {
-                    ultimo = null;
+                    lettura = null;
                     return;
                 }
                 if (tipo === "tasto") {
                     const vuoto = { catena: { indirizzi: [], elementi: [], fine: 0 } };
-                    fatto = effetto(pausa || vuoto, ultimo);
-                    pausa = ultimo;
+                    fatto = effetto(letturaPausa || vuoto, lettura);
+                    letturaPausa = lettura;
                     // Choice 0 (or the end of the input) pauses once more, then ends.
                     uscita =
-                        ultimo.scelta === 0 &&
-                        ultimo.ceLista === 1 &&
-                        ultimo.catena.indirizzi.length > 0;
+                        lettura.scelta === 0 &&
+                        lettura.ceLista === 1 &&
+                        lettura.catena.indirizzi.length > 0;
                 }
             },
             disegna: ridisegna,
