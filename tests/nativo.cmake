@@ -8,9 +8,9 @@ if(LISTA_GTEST_MAIN)
   gtest_discover_tests(unita_test DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
   # The same tables through the conversions made by hand, as where the library
   # has no floating-point charconv (the web build).
-  add_executable(ripiego_test unita/conversioni_test.cpp ${PROJECT_SOURCE_DIR}/src/conversioni.cpp)
+  add_executable(ripiego_test unita/conversioni_test.cpp ${PROJECT_SOURCE_DIR}/src/conversioni.cpp
+                              ${PROJECT_SOURCE_DIR}/src/decimali_ripiego.cpp)
   target_include_directories(ripiego_test PRIVATE ${PROJECT_SOURCE_DIR}/src)
-  target_compile_definitions(ripiego_test PRIVATE LISTA_SENZA_CHARCONV)
   target_link_libraries(ripiego_test PRIVATE ${LISTA_GTEST_MAIN})
   gtest_discover_tests(ripiego_test DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_PREFIX ripiego.)
 endif()
