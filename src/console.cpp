@@ -15,6 +15,11 @@ constexpr std::string_view fineRiga = "\n";
 constexpr std::string_view formatoReale = "%5.2f";
 constexpr std::string_view formatoIntero = "%d";
 
+// The clear of a terminal that reads escape sequences, in its order.
+constexpr std::string_view cursoreInAlto = "\x1b[H";    // the cursor home, top left
+constexpr std::string_view cancellaSchermo = "\x1b[2J"; // the whole screen erased
+constexpr std::string_view cancellaStorico = "\x1b[3J"; // the scrollback erased
+
 constexpr std::string_view nomeProgramma = "lista: ";
 constexpr std::string_view guastoScrittura = "impossibile scrivere lo standard output: ";
 constexpr std::string_view guastoLettura = "impossibile leggere lo standard input: ";
@@ -148,6 +153,12 @@ int chiudiConsole() {
 
 void pulisciSchermo() {
     pulisciTerminale();
+}
+
+void scriviPulizia() {
+    scrivi(cursoreInAlto);
+    scrivi(cancellaSchermo);
+    scrivi(cancellaStorico);
 }
 
 void pausa() {

@@ -1,9 +1,11 @@
 // The console: writing texts, clearing the screen, the one-key pause, and
 // reading whole numbers and words from standard input.
 //
-// Output is buffered and reaches the screen before the program waits: before
-// a read that needs new input, before a pause that waits for a key, and when
-// svuotaUscita is called (the program calls it once, at its end).
+// Output is buffered. It is handed to standard output when the buffer is
+// full, before a read that needs new input, before a pause that waits for a
+// key, before a clear that the platform makes itself rather than by escape
+// sequences written with the output, and by svuotaUscita and chiudiConsole
+// (main calls chiudiConsole once, at its end).
 //
 // A failure of standard input is said on standard error and then taken as
 // the end of the input; a failure of standard output ends the program.
@@ -69,13 +71,3 @@ Esito leggiIntero(int &valore);
 
 // Discards pending input, then reads a word of at most 19 bytes.
 Esito leggiParola(Parola &parola);
-
-// ---- The list's memory -------------------------------------------------------
-
-struct nodo;
-
-// Lets a host that can look into the program's memory find the list: the
-// handle `pStart` and the current choice `scelta`, which main keeps for the
-// whole run. The web page draws the list from them; elsewhere this does
-// nothing.
-void esponiMemoria(nodo *const *pStart, const int *scelta);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view sequenzaPulizia = "\x1b[H\x1b[2J\x1b[3J";
 constexpr std::string_view terminaleMuto = "dumb";
 
 // ---- Waiting on a descriptor ----------------------------------------------------
@@ -224,16 +223,13 @@ void scriviErrore(std::string_view testo) {
     (void)scriviTutto(STDERR_FILENO, testo.data(), testo.size());
 }
 
-// No host here looks into the program's memory.
-void esponiMemoria(nodo *const *, const int *) {}
-
 void pulisciTerminale() {
     static const bool pulibile = [] {
         const char *tipo = std::getenv("TERM");
         return isatty(STDOUT_FILENO) == 1 && (tipo == nullptr || terminaleMuto != tipo);
     }();
     if (pulibile) {
-        scrivi(sequenzaPulizia);
+        scriviPulizia();
     }
 }
 

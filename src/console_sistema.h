@@ -1,6 +1,9 @@
-// What the console needs from the operating system. One implementation per
-// platform: console_posix.cpp, console_windows.cpp and console_web.cpp, the
-// same functions.
+// What the console needs from the operating system: the same functions on
+// every platform, one implementation per platform, chosen by the build:
+// console_posix.cpp (terminals, pipes and files), console_windows.cpp (the
+// Windows console and redirected handles), and in WebAssembly
+// console_web.cpp with the host's own console_pagina.cpp or console_node.cpp.
+// The last function here is the console's own, shared by the platforms.
 #pragma once
 
 #include <cstddef>
@@ -37,3 +40,9 @@ void pulisciTerminale();
 // byte after them. The terminal is as it was when this returns, and when a
 // signal or an exit ends or stops the program while it waits.
 void attendiTasto();
+
+// ---- Shared by the platforms (console.cpp) ----------------------------------
+
+// Writes, with the rest of the output, the escape sequences that clear a
+// terminal: the cursor home, the screen erased, the scrollback erased.
+void scriviPulizia();

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::string_view sequenzaPulizia = "\x1b[H\x1b[2J\x1b[3J";
-
 // The keys that only change what another key means: pressed alone, they do
 // not end the pause.
 constexpr WORD modificatori[] = {VK_SHIFT, VK_CONTROL, VK_MENU, VK_CAPITAL};
@@ -116,13 +114,10 @@ void scriviErrore(std::string_view testo) {
     (void)scriviTutto(2, testo.data(), testo.size());
 }
 
-// No host here looks into the program's memory.
-void esponiMemoria(nodo *const *, const int *) {}
-
 void pulisciTerminale() {
     static const Pulizia modo = modoPulizia();
     if (modo == Pulizia::sequenza) {
-        scrivi(sequenzaPulizia);
+        scriviPulizia();
     } else if (modo == Pulizia::api) {
         svuotaUscita();
         pulisciConApi();

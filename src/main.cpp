@@ -3,6 +3,7 @@
 // or at an inner position, prints the list and frees it, from a menu.
 #include "console.h"
 #include "lista.h"
+#include "memoria.h"
 
 #include <string_view>
 

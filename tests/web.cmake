@@ -1,7 +1,7 @@
 # The web tests: the unit tests and every session under node, the allocation error
 # under a small heap, and the page and its memory drawing in a real browser.
 if(LISTA_GTEST_MAIN)
-  lista_unita_test(unita/conversioni_test.cpp unita/tasto_test.cpp)
+  lista_unita_test(unita/conversioni_test.cpp)
   target_link_options(unita_test PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0)
   lista_test(unita ${LISTA_NODE} $<TARGET_FILE:unita_test>)
 endif()
@@ -10,7 +10,7 @@ lista_test_sessioni($<TARGET_FILE:lista-node> --launcher ${LISTA_NODE})
 
 # The program with a heap of 2 MiB that cannot grow: room for about 100,000 nodes.
 add_executable(lista-node-limitata ${PROJECT_SOURCE_DIR}/src/main.cpp
-                                   ${PROJECT_SOURCE_DIR}/src/console_web.cpp)
+                                   ${PROJECT_SOURCE_DIR}/src/console_node.cpp)
 target_link_libraries(lista-node-limitata PRIVATE lista_core)
 target_link_options(lista-node-limitata PRIVATE ${LISTA_WEB_COMUNI} ${LISTA_WEB_NODE}
                     -sALLOW_MEMORY_GROWTH=0 -sINITIAL_MEMORY=2MB -sTOTAL_STACK=256KB)

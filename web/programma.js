@@ -26,7 +26,7 @@
         stato: null,
     });
 
-    // What the program's console calls (console_web.cpp makes the calls).
+    // What the program's console calls (every call is listed in src/console_web.h).
     const ospite = {
         listaScrivi: (fd, byte) => trascrizione.scrivi(fd, byte),
         listaRiga: (n) => attesa.attendi(attesa.RIGA, () => invio.prendiRiga(n)),
