@@ -30,5 +30,10 @@ lista_test(collegamento ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/collega
 lista_test(schema_svg ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/schema_svg_test.js)
 lista_test(schema_pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/schema_pagina_test.js
            ${PROJECT_BINARY_DIR}/lista.html)
-set_tests_properties(pagina schema_pagina PROPERTIES
+# The steps (Passo per passo): the recorder on made-up reports, then the
+# program's own reports on the page, against a model of the list.
+lista_test(passi ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/passi_test.js)
+lista_test(passi_pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/passi_pagina_test.js
+           ${PROJECT_BINARY_DIR}/lista.html ${PROJECT_SOURCE_DIR}/src/lista.cpp)
+set_tests_properties(pagina schema_pagina passi_pagina PROPERTIES
                      ENVIRONMENT NODE_PATH=${PROJECT_BINARY_DIR}/node_modules TIMEOUT 300)
