@@ -51,8 +51,9 @@ constexpr std::string_view grazie = "\n\tGrazie per averci utilizzato CORRETTAME
 
 // ---- Menu -----------------------------------------------------------------------
 
-// Draws the menu until a choice from 0 to 9 is typed and returns it; returns
-// 0 when the input ends.
+// Clears the screen and draws the menu until a choice from 0 to 9 is typed,
+// and returns it; returns 0 when the input ends. Every menu, the first one
+// too, comes on a screen cleared here, and only here.
 int mostraMenu() {
     int scelta = 0;
     for (;;) {
@@ -139,7 +140,6 @@ int main(int argc, char **argv) {
     esponiMemoria(&pStart, &scelta);
 
     do {
-        pulisciSchermo();
         scelta = mostraMenu();
         // How the command's entries ended; Esito::fine when the input ran out.
         Esito esito = Esito::letto;

@@ -161,16 +161,19 @@ class TestTerminale(unittest.TestCase):
         self.assertEqual(t.fine(), -signal.SIGINT)
         self.assertEqual(t.modi(), t.modi_iniziali)
 
-    def test_the_screen_is_cleared_before_every_menu_on_a_terminal(self):
+    def test_the_screen_is_cleared_once_before_every_menu_on_a_terminal(self):
         t = self.avvia()
         primo = t.aspetta(PROMPT_MENU)
         self.assertTrue(primo.startswith(PULIZIA), primo[:20])
-        t.scrivi(b"12\n")
-        t.aspetta(ERRORE_SCELTA)
-        t.premi_alla_pausa(b"x")
-        dopo = t.aspetta(PROMPT_MENU)
-        self.assertTrue(dopo.startswith(b"\r\n" + PULIZIA), dopo[:20])
-        self.assertEqual(dopo.count(PULIZIA), 1)
+        self.assertEqual(primo.count(PULIZIA), 1)
+        # After a refused choice, and after a command.
+        for scelta, risposta in ((b"12\n", ERRORE_SCELTA), (b"1\n", CREATA)):
+            t.scrivi(scelta)
+            t.aspetta(risposta)
+            t.premi_alla_pausa(b"x")
+            dopo = t.aspetta(PROMPT_MENU)
+            self.assertTrue(dopo.startswith(b"\r\n" + PULIZIA), dopo[:20])
+            self.assertEqual(dopo.count(PULIZIA), 1)
         self.esci(t)
 
     def test_a_dumb_terminal_gets_no_escape_byte(self):
