@@ -27,8 +27,7 @@ set_tests_properties(flussi PROPERTIES TIMEOUT 300)
 
 # The program with node allocations that fail on demand, and a launcher that
 # measures peak memory, for the reliability runs and the benchmark.
-add_executable(lista_guasti ${PROJECT_SOURCE_DIR}/src/main.cpp sistema/guasti.cpp)
-target_link_libraries(lista_guasti PRIVATE lista_core)
+lista_programma(lista_guasti sistema/guasti.cpp)
 add_executable(picco_memoria sistema/picco_memoria.cpp)
 
 set(LISTA_SANITIZZATO)

@@ -9,9 +9,7 @@ endif()
 lista_test_sessioni($<TARGET_FILE:lista-node> --launcher ${LISTA_NODE})
 
 # The program with a heap of 2 MiB that cannot grow: room for about 100,000 nodes.
-add_executable(lista-node-limitata ${PROJECT_SOURCE_DIR}/src/main.cpp
-                                   ${PROJECT_SOURCE_DIR}/src/console_node.cpp)
-target_link_libraries(lista-node-limitata PRIVATE lista_core)
+lista_programma(lista-node-limitata ${PROJECT_SOURCE_DIR}/src/console_node.cpp)
 target_link_options(lista-node-limitata PRIVATE ${LISTA_WEB_COMUNI} ${LISTA_WEB_NODE}
                     -sALLOW_MEMORY_GROWTH=0 -sINITIAL_MEMORY=2MB -sTOTAL_STACK=256KB)
 lista_test_python(memoria_limitata sistema/memoria_web_test.py ${LISTA_NODE} $<TARGET_FILE:lista-node-limitata>)
