@@ -51,13 +51,14 @@ int chiudiConsole();
 
 // ---- Screen and keyboard -------------------------------------------------
 
-// Empties the screen and puts the cursor at its top left, on a terminal
-// only; elsewhere writes nothing.
+// Empties the screen and puts the cursor at its top left where standard
+// output is a screen that can be cleared (a terminal, the Windows console,
+// the page); elsewhere writes nothing.
 void pulisciSchermo();
 
-// Writes the press-a-key message; on a terminal waits for one key and uses
-// it up whole; then ends the line. Off a terminal it waits for nothing and
-// takes no input.
+// Writes the press-a-key message; when standard input is a terminal (or the
+// page) waits for one key and uses it up whole; then ends the line.
+// Otherwise it waits for nothing and takes no input.
 void pausa();
 
 // ---- Input ---------------------------------------------------------------

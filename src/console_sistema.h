@@ -16,7 +16,8 @@ struct Trasferimento {
     const char *guasto = nullptr;
 };
 
-// True when standard input is an interactive terminal or console.
+// True when standard input is an interactive terminal or console, or the
+// page's field; false under node, which reads it as a stream.
 bool ingressoDaTerminale();
 
 // Reads up to `n` bytes of standard input into `dati`, waiting until some
