@@ -34,6 +34,7 @@
     const suggerimento = P.elemento("suggerimento");
     const campo = P.elemento("riga");
     const trascrizioneEl = P.elemento("trascrizione");
+    const inviaEl = P.elemento("modulo-riga").querySelector("button[type=submit]");
 
     // The state: the kind of wait, and while the program waits for the
     // student, what it takes and how to hand it over.
@@ -50,9 +51,15 @@
         P.trascrizione.portaInVista();
         if (tipo === RIGA || tipo === TASTO) {
             consoleEl.dataset.attese = String(++attese);
-            // The field takes the keys, unless the student is on another control.
+            // The field takes the keys, unless the student is on another control
+            // (the Invia button only sends what the field holds).
             const attivo = document.activeElement;
-            if (attivo === null || attivo === document.body || trascrizioneEl.contains(attivo)) {
+            if (
+                attivo === null ||
+                attivo === document.body ||
+                attivo === inviaEl ||
+                trascrizioneEl.contains(attivo)
+            ) {
                 campo.focus({ preventScroll: true });
             }
         }

@@ -1,13 +1,16 @@
 // What the student sends: the lines typed, tapped or pasted into #riga go
 // into a queue that the program reads from; keys, taps and phone input end
-// a pause.
+// a pause. At a start from a link, the link's pieces are read first, each
+// in its turn (registro.js). Whatever the program reads is recorded there.
 //
 // ListaPagina.invio:
 //   prendiRiga(n)   the next bytes of the first line sent, at most `n`,
 //                   echoed as the line starts; no bytes at the end of the
 //                   input; undefined when nothing was sent;
-//   prendiTasto()   takes the first character sent ahead, as the key for a
-//                   pause: true, or undefined when there is none;
+//   prendiTasto()   takes the key for a pause: the first character sent
+//                   ahead, or else the first one typed ahead in the field
+//                   (as a terminal does); true, or undefined when there is
+//                   none;
 //   digita(testo)   types `testo` into the field at its caret, as a paste
 //                   does: each whole line in it is sent, the rest stays to
 //                   be edited; during a pause its first character is the key;
@@ -16,7 +19,7 @@
     "use strict";
 
     const P = window.ListaPagina;
-    const attesa = P.attesa;
+    const { attesa, registro } = P;
 
     const consoleEl = P.elemento("console");
     const modulo = P.elemento("modulo-riga");
@@ -28,19 +31,44 @@
     // for the end of the input (Ctrl-D on an empty field), which stays.
     const INPUT_CHIUSO = null;
     const coda = [];
+    // The piece of a link being replayed, ahead of the queue.
+    const ripresa = [];
     const codificatore = new TextEncoder();
     const decodificatore = new TextDecoder();
+    // What a tap, or a key that is not a character, gives for a pause.
+    const TOCCO = " ";
+
+    const voce = (testo) => ({ byte: codificatore.encode(testo), mostrata: false });
 
     function invia(testo) {
-        coda.push({ byte: codificatore.encode(testo), mostrata: false });
+        coda.push(voce(testo));
+    }
+
+    // The queue the program reads from now: the link's next piece while one is
+    // left to replay, otherwise what the student sent.
+    function fonte() {
+        if (ripresa.length === 0) {
+            const pezzo = registro.prossimo();
+            if (pezzo !== undefined) {
+                ripresa.push(pezzo === null ? INPUT_CHIUSO : voce(pezzo));
+            }
+        }
+        return ripresa.length > 0 ? ripresa : coda;
     }
 
     function prendiRiga(n) {
-        if (coda.length === 0) {
+        const lista = fonte();
+        if (lista.length === 0) {
             return undefined;
         }
-        const riga = coda[0];
+        const riga = lista[0];
         if (riga === INPUT_CHIUSO) {
+            // The end of the input stays, as when it was typed.
+            if (lista === ripresa) {
+                ripresa.shift();
+                coda.unshift(INPUT_CHIUSO);
+            }
+            registro.fine();
             return new Uint8Array(0);
         }
         if (!riga.mostrata) {
@@ -50,8 +78,9 @@
         const parte = riga.byte.slice(0, n);
         riga.byte = riga.byte.subarray(parte.length);
         if (riga.byte.length === 0) {
-            coda.shift();
+            lista.shift();
         }
+        registro.riga(riga, parte);
         return parte;
     }
 
@@ -61,36 +90,64 @@
     }
 
     function prendiTasto() {
-        if (coda.length === 0 || coda[0] === INPUT_CHIUSO) {
+        const lista = fonte();
+        if (lista.length > 0 && lista[0] !== INPUT_CHIUSO) {
+            const riga = lista[0];
+            const lunghezza = lunghezzaCarattere(riga.byte[0]);
+            registro.tasto(decodificatore.decode(riga.byte.subarray(0, lunghezza)));
+            riga.byte = riga.byte.subarray(lunghezza);
+            if (riga.byte.length === 0) {
+                lista.shift();
+            }
+            return true;
+        }
+        if (lista === ripresa || campo.value === "") {
             return undefined;
         }
-        const riga = coda[0];
-        riga.byte = riga.byte.subarray(lunghezzaCarattere(riga.byte[0]));
-        if (riga.byte.length === 0) {
-            coda.shift();
-        }
+        // Typed ahead into the field: its first character is the key, the rest
+        // stays where it is.
+        const tasto = String.fromCodePoint(campo.value.codePointAt(0));
+        const cursore = campo.selectionStart ?? campo.value.length;
+        campo.value = campo.value.slice(tasto.length);
+        campo.setSelectionRange(
+            Math.max(0, cursore - tasto.length),
+            Math.max(0, cursore - tasto.length)
+        );
+        registro.tasto(tasto);
         return true;
+    }
+
+    // A key, a tap or a click ends the pause the program is at, if it is at
+    // one: `tasto` is the character typed, if any.
+    function premi(tasto) {
+        if (attesa.inPausa()) {
+            registro.tasto(tasto !== undefined && [...tasto].length === 1 ? tasto : TOCCO);
+            attesa.terminaPausa();
+        }
     }
 
     function svuota() {
         coda.length = 0;
+        ripresa.length = 0;
     }
 
     // ---- Keys, taps and pastes -----------------------------------------------------------
 
     modulo.addEventListener("submit", (evento) => {
         evento.preventDefault();
-        if (attesa.inPausa()) {
-            // The Invia button, tapped during a pause.
-            attesa.terminaPausa();
-            return;
-        }
         if (attesa.terminato()) {
             return;
         }
-        invia(campo.value + "\n");
-        campo.value = "";
-        attesa.arrivato();
+        if (attesa.inPausa()) {
+            // The Invia button, tapped during a pause.
+            premi();
+        } else {
+            invia(campo.value + "\n");
+            campo.value = "";
+            attesa.arrivato();
+        }
+        // The keys go back to the field, not to the button that was pressed.
+        campo.focus({ preventScroll: true });
     });
 
     // Ctrl-D sends the line without its line break, as a terminal does; on an
@@ -157,8 +214,9 @@
             !evento.metaKey &&
             evento.target !== campo &&
             !(
-                evento.target instanceof HTMLInputElement ||
-                evento.target instanceof HTMLTextAreaElement
+                (evento.target instanceof HTMLInputElement ||
+                    evento.target instanceof HTMLTextAreaElement) &&
+                !evento.target.readOnly
             )
         ) {
             campo.focus({ preventScroll: true });
@@ -185,7 +243,7 @@
             if (!/^F\d+$/.test(evento.key)) {
                 evento.preventDefault();
             }
-            attesa.terminaPausa();
+            premi(evento.key);
         },
         true
     );
@@ -199,7 +257,7 @@
     campo.addEventListener("input", (evento) => {
         if (attesa.inPausa() && evento.inputType !== "insertFromPaste") {
             campo.value = valorePrimaDellaPausa;
-            attesa.terminaPausa();
+            premi(evento.data ? String.fromCodePoint(evento.data.codePointAt(0)) : undefined);
         }
     });
 
@@ -210,7 +268,7 @@
         if (eControllo(evento.target) || String(window.getSelection()) !== "") {
             return;
         }
-        attesa.terminaPausa();
+        premi();
         if (consoleEl.contains(evento.target) && !attesa.terminato()) {
             campo.focus({ preventScroll: true });
         }
@@ -219,10 +277,6 @@
     function digita(testo) {
         if (testo === "" || attesa.terminato()) {
             return;
-        }
-        const pausa = attesa.inPausa();
-        if (pausa) {
-            testo = testo.slice(String.fromCodePoint(testo.codePointAt(0)).length);
         }
         const inizio = campo.selectionStart ?? campo.value.length;
         const dopo = campo.value.slice(campo.selectionEnd ?? campo.value.length);
@@ -233,11 +287,7 @@
         }
         campo.value = ultima + dopo;
         campo.setSelectionRange(ultima.length, ultima.length);
-        if (pausa) {
-            attesa.terminaPausa();
-        } else {
-            attesa.arrivato();
-        }
+        attesa.arrivato();
     }
 
     // A paste is typed into the field, its line breaks made plain.

@@ -5,13 +5,22 @@
 // is the program's.
 //
 // How a typed line and a written byte travel (the scripts, in the order
-// they run: pagina.js, trascrizione.js, attesa.js, invio.js, programma.js):
+// they run: pagina.js, trascrizione.js, attesa.js, registro.js, invio.js,
+// condividi.js, salva_schema.js, programma.js; collegamento.js and
+// schema_svg.js before them, which need no page):
 //   #riga --Invio, Ctrl-D, paste--> invio.js: the queue (a line's bytes)
 //     --the program's wait takes it (attesa.js: attendi, or arrivato when
 //       the line comes after the wait began)--> listaRiga(n) --> program;
 //     the line is echoed into the transcript (.eco) as the program takes it.
 //   a key, a tap or a phone's input during a pause --> attesa.terminaPausa
-//     --> listaTasto returns; a key typed ahead is the queue's next character.
+//     --> listaTasto returns; a key typed ahead is the queue's next
+//     character, or else the field's first one.
+//   every line and key the program takes --> registro.js --Condividi-->
+//     condividi.js: a link whose fragment holds them (collegamento.js);
+//     a page opened from one --> registro.js replays them, one at each read,
+//     ahead of the queue.
+//   the drawing shown (#schema) --Salva lo schema--> salva_schema.js:
+//     lista-schema.svg (schema_svg.js) and lista-schema.png.
 //   program --listaScrivi(fd, byte)--> trascrizione.js, held as text
 //     --at the next wait, clear or end (mostra)--> #trascrizione (.uscita).
 //   listaPulisci starts a new screen; each wait reads and draws the memory
@@ -25,7 +34,8 @@
 //
 // The page's scripts share one object, window.ListaPagina: this file makes
 // it, with the memory drawing; each of the others adds its own part under
-// its name (trascrizione, attesa, invio, programma) and says at its top what
+// its name (trascrizione, attesa, registro, invio, condividi, salvaSchema,
+// programma) and says at its top what
 // that part offers. A part uses those of the scripts before it when it is
 // loaded, and those after it only from its event handlers. A new part is a
 // file of its own under web/, listed in LISTA_PARTI_PAGINA (web/CMakeLists.txt)

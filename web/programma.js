@@ -75,6 +75,8 @@
             bloccato(errore);
             return;
         }
+        // At the first start from a link, the link's input is replayed.
+        const daRiprodurre = await P.condividi.daRiprodurre();
         const programma = await creaProgramma(
             Object.assign({}, ospite, {
                 instantiateWasm(importati, ricevi) {
@@ -87,6 +89,7 @@
             })
         );
         schema.collega(programma);
+        P.registro.riparti(daRiprodurre);
         try {
             const esito = await programma.ccall("main", "number", ["number", "number"], [0, 0], {
                 async: true,

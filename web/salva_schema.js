@@ -1,0 +1,82 @@
+// Saves a drawing of the memory as two files: lista-schema.svg, the SVG
+// document that schema_svg.js makes, and lista-schema.png, that document
+// rasterised. The page's content policy lets an image load from a data:
+// address and not from a blob: one, so the PNG is drawn from a data: URL
+// (which leaves the canvas clean to read); the files themselves are given
+// through blob: links, which a download may use.
+//
+// ListaPagina.salvaSchema:
+//   salva(disegno)   saves `disegno`, a drawing as ListaSchemaSvg.svg takes
+//                    it (the button saves mostrato(); a view of an earlier
+//                    moment can hand its own drawing here);
+//   mostrato()       the drawing #schema shows now.
+(function () {
+    "use strict";
+
+    const NOME_SVG = "lista-schema.svg";
+    const NOME_PNG = "lista-schema.png";
+    // Pixels of the PNG for each pixel of the drawing: sharp on a slide.
+    const SCALA = 2;
+    // How long a file's blob: address lives after its download began, in ms.
+    const VITA_INDIRIZZO = 60000;
+
+    // Offers `file` (a Blob) for download as `nome`.
+    function scarica(documento, nome, file) {
+        const collegamento = documento.createElement("a");
+        collegamento.href = URL.createObjectURL(file);
+        collegamento.download = nome;
+        documento.body.appendChild(collegamento);
+        collegamento.click();
+        collegamento.remove();
+        setTimeout(() => URL.revokeObjectURL(collegamento.href), VITA_INDIRIZZO);
+    }
+
+    // The PNG of the SVG document `testo`, SCALA times its size.
+    async function png(documento, testo) {
+        const immagine = new Image();
+        immagine.src = "data:image/svg+xml;charset=utf-8," + encodeURIComponent(testo);
+        await immagine.decode();
+        const tela = documento.createElement("canvas");
+        tela.width = immagine.naturalWidth * SCALA;
+        tela.height = immagine.naturalHeight * SCALA;
+        const contesto = tela.getContext("2d");
+        contesto.scale(SCALA, SCALA);
+        contesto.drawImage(immagine, 0, 0);
+        return new Promise((fatto, fallito) =>
+            tela.toBlob((file) => (file ? fatto(file) : fallito(new Error("no PNG"))), "image/png")
+        );
+    }
+
+    // Saves `disegno` as the SVG file at once and as the PNG once it is
+    // drawn; resolves when both were offered.
+    async function salva(disegno) {
+        const testo = ListaSchemaSvg.svg(disegno);
+        scarica(document, NOME_SVG, new Blob([testo], { type: "image/svg+xml;charset=utf-8" }));
+        scarica(document, NOME_PNG, await png(document, testo));
+    }
+
+    const P = window.ListaPagina;
+    const sezione = P.elemento("schema");
+
+    // What #schema shows; drawn for the moment, when the student hid it.
+    function mostrato() {
+        if (!sezione.hidden) {
+            return ListaSchemaSvg.leggi(sezione);
+        }
+        sezione.hidden = false;
+        P.schema.disegna();
+        const disegno = ListaSchemaSvg.leggi(sezione);
+        sezione.hidden = true;
+        return disegno;
+    }
+
+    // Saving leaves a pause waiting, and gives the field its keys back.
+    P.elemento("salva-schema").addEventListener("click", () => {
+        salva(mostrato()).catch((errore) => console.error(errore));
+        if (!P.attesa.terminato()) {
+            P.elemento("riga").focus({ preventScroll: true });
+        }
+    });
+
+    P.salvaSchema = { salva, mostrato };
+})();
