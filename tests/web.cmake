@@ -33,5 +33,9 @@ lista_test(schema_pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/schema
 lista_test(passi ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/passi_test.js)
 lista_test(passi_pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/passi_pagina_test.js
            ${PROJECT_BINARY_DIR}/lista.html ${PROJECT_SOURCE_DIR}/src/lista.cpp)
-set_tests_properties(pagina schema_pagina passi_pagina PROPERTIES
+# Sharing a session by its link, the drawing saved as SVG and PNG, and the
+# key typed ahead of a pause, on the page.
+lista_test(condividi ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/condividi_test.js
+           ${PROJECT_BINARY_DIR}/lista.html)
+set_tests_properties(pagina schema_pagina passi_pagina condividi PROPERTIES
                      ENVIRONMENT NODE_PATH=${PROJECT_BINARY_DIR}/node_modules TIMEOUT 300)
