@@ -512,16 +512,19 @@ caso("a key typed ahead ends a pause, as on a terminal", async () => {
     await pagina.keyboard.press("Enter");
     await c.aspetta(pagina, "tasto", s.attese);
     assert.ok((await c.digitato(pagina)).endsWith("\n 8\n"));
-    // Tab to Invia during a pause, a key there, then " 8" again.
-    await pagina.keyboard.press("Tab");
-    assert.strictEqual(await pagina.evaluate(() => document.activeElement.type), "submit");
-    s = await c.stato(pagina);
-    await pagina.keyboard.press("Space");
-    s = await c.aspetta(pagina, "riga", s.attese);
-    await pagina.keyboard.type(" 8");
-    await pagina.keyboard.press("Enter");
-    await c.aspetta(pagina, "tasto", s.attese);
-    assert.ok((await c.digitato(pagina)).endsWith("\n 8\n 8\n"));
+    // Tab to Invia during a pause, pressed there, then " 8" again; and Tab to
+    // it, a key there that ends the pause, then " 8".
+    for (const tasto of ["Space", "Escape"]) {
+        await pagina.keyboard.press("Tab");
+        assert.strictEqual(await pagina.evaluate(() => document.activeElement.type), "submit");
+        s = await c.stato(pagina);
+        await pagina.keyboard.press(tasto);
+        s = await c.aspetta(pagina, "riga", s.attese);
+        await pagina.keyboard.type(" 8");
+        await pagina.keyboard.press("Enter");
+        s = await c.aspetta(pagina, "tasto", s.attese);
+    }
+    assert.ok((await c.digitato(pagina)).endsWith("\n 8\n 8\n 8\n"));
     await chiudi(pagina);
 });
 
