@@ -35,8 +35,7 @@
 // The page's scripts share one object, window.ListaPagina: this file makes
 // it, with the memory drawing; each of the others adds its own part under
 // its name (trascrizione, attesa, registro, invio, condividi, salvaSchema,
-// programma) and says at its top what
-// that part offers. A part uses those of the scripts before it when it is
+// programma) and says at its top what that part offers. A part uses those of the scripts before it when it is
 // loaded, and those after it only from its event handlers. A new part is a
 // file of its own under web/, listed in LISTA_PARTI_PAGINA (web/CMakeLists.txt)
 // where its place in this order is.
