@@ -14,38 +14,46 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "comune"))
 import testi  # noqa: E402
-from terminale import ATTESA, LFLAG, Terminale, _ambiente  # noqa: E402
+from terminale import ATTESA, LFLAG, ProveConsole, Terminale, _ambiente  # noqa: E402
 
 PROGRAMMA = None
 
+# The program's bytes as they arrive on a terminal, whose line breaks are CR LF.
 PULIZIA = b"\x1b[H\x1b[2J"
 PROMPT_MENU = testi.SCELTA.lstrip(b"\t")
 PAUSA = testi.PAUSA
+CREATA = testi.parole(testi.CREATA)
 VUOTA = testi.parole(testi.VUOTA)
 ERRORE_SCELTA = testi.parole(testi.ERRORE_SCELTA)
-CREATA = testi.parole(testi.CREATA)
 GRAZIE = testi.parole(testi.GRAZIE)
 
-class TestTerminale(unittest.TestCase):
-    def avvia(self, **opzioni):
-        terminale = Terminale([PROGRAMMA], **opzioni)
-        self.addCleanup(terminale.chiudi)
-        return terminale
 
-    def alla_pausa(self, t):
-        """Creates the list and waits until the pause after it holds the key."""
-        t.aspetta(PROMPT_MENU)
-        t.scrivi(b"1\n")
-        t.aspetta(CREATA)
-        t.aspetta(PAUSA)
+class TestTerminale(ProveConsole, unittest.TestCase):
+    PULIZIA, PROMPT_MENU, PAUSA, CREATA = PULIZIA, PROMPT_MENU, PAUSA, CREATA
+    VUOTA, ERRORE_SCELTA, GRAZIE = VUOTA, ERRORE_SCELTA, GRAZIE
+    TASTI = (
+        (b"\x1b[A",),
+        (b"\x1b[15~",),
+        (b"\x1bOH",),
+        (b"\xc3\xa8",),
+        (b"\x1b",),
+        (b"\x1b", b"[B"),
+        (b"\x1b[", b"15~"),
+        (b"\x1b", b"OP"),
+        (b"\xe2\x82", b"\xac"),
+    )
+    IN_ANTICIPO = ((False, b"k8\n"), (True, b"1\n\n8\n"))
+
+    def comando(self):
+        return [PROGRAMMA]
+
+    def pausa_pronta(self, t):
+        """The pause holds the terminal in its one-key mode."""
         return t.aspetta_modo(canonico=False)
 
-    def esci(self, t):
-        t.scrivi(b"0\n")
-        t.aspetta(GRAZIE)
-        t.premi_alla_pausa(b"q")
-        self.assertEqual(t.fine(), 0)
-        self.assertEqual(t.modi(), t.modi_iniziali)
+    def menu_pronto(self, t):
+        """Back at the menu, the terminal is as it was: canonical, with echo."""
+        self.assertEqual(t.aspetta_modo(canonico=True), t.modi_iniziali)
 
     def test_pause_takes_one_key_without_echo_and_gives_the_terminal_back(self):
         t = self.avvia()
@@ -60,52 +68,9 @@ class TestTerminale(unittest.TestCase):
         # Nothing of the key reaches the menu's read: 8 alone prints.
         t.scrivi(b"8\n")
         self.assertNotIn(ERRORE_SCELTA, t.aspetta(VUOTA))
-        t.premi_alla_pausa(b" ")
+        self.premi_alla_pausa(t, b" ")
         t.aspetta(PROMPT_MENU)
         self.esci(t)
-
-    def test_a_key_that_sends_several_bytes_is_used_up_whole(self):
-        t = self.avvia()
-        self.alla_pausa(t)
-        # Each key as its bytes arrive: together, or split by a short delay.
-        tasti = [(b"\x1b[A",), (b"\x1b[15~",), (b"\x1bOH",), (b"\xc3\xa8",), (b"\x1b",)]
-        tasti += [(b"\x1b", b"[B"), (b"\x1b[", b"15~"), (b"\x1b", b"OP"), (b"\xe2\x82", b"\xac")]
-        for parti in tasti:
-            with self.subTest(tasto=parti):
-                for k, parte in enumerate(parti):
-                    if k:
-                        time.sleep(0.03)
-                    t.scrivi(parte)
-                t.aspetta(PROMPT_MENU)
-                self.assertEqual(t.aspetta_modo(canonico=True), t.modi_iniziali)
-                # A leftover byte would turn "8" into something the menu refuses.
-                t.scrivi(b"8\n")
-                parte = t.aspetta(VUOTA)
-                self.assertNotIn(ERRORE_SCELTA, parte)
-                t.aspetta(PAUSA)
-                t.aspetta_modo(canonico=False)
-        t.scrivi(b"k")
-        t.aspetta(PROMPT_MENU)
-        self.esci(t)
-
-    def test_keys_typed_ahead_of_a_pause_reach_the_next_read(self):
-        # Each in one write: the pause takes its first key and nothing after it.
-        for prima_della_pausa, scritto in ((False, b"k8\n"), (True, b"1\n\n8\n")):
-            with self.subTest(scritto=scritto):
-                t = self.avvia()
-                if prima_della_pausa:
-                    t.aspetta(PROMPT_MENU)
-                    t.scrivi(scritto)
-                    t.aspetta(CREATA)
-                else:
-                    self.alla_pausa(t)
-                    t.scrivi(scritto)
-                t.aspetta(PROMPT_MENU)
-                parte = t.aspetta(VUOTA)
-                self.assertNotIn(ERRORE_SCELTA, parte)
-                t.premi_alla_pausa(b"x")
-                t.aspetta(PROMPT_MENU)
-                self.esci(t)
 
     def test_signals_during_a_pause_end_the_program_with_the_terminal_restored(self):
         for segnale, tasto in (
@@ -141,7 +106,7 @@ class TestTerminale(unittest.TestCase):
         t.aspetta(PROMPT_MENU)
         t.aspetta_modo(canonico=True)
         t.scrivi(b"0\n")
-        t.premi_alla_pausa(b"x")
+        self.premi_alla_pausa(t, b"x")
         t.aspetta(b"FINE=0")
         self.assertEqual(t.fine(), 0)
 
@@ -154,7 +119,7 @@ class TestTerminale(unittest.TestCase):
         # "12", an erase and Enter: the terminal's own editing makes it "1".
         t.scrivi(b"12" + t.modi()[6][termios.VERASE] + b"\n")
         t.aspetta(CREATA)
-        t.premi_alla_pausa(b"x")
+        self.premi_alla_pausa(t, b"x")
         t.aspetta(PROMPT_MENU)
         t.aspetta_modo(canonico=True)
         t.scrivi(b"\x03")
@@ -170,7 +135,7 @@ class TestTerminale(unittest.TestCase):
         for scelta, risposta in ((b"12\n", ERRORE_SCELTA), (b"1\n", CREATA)):
             t.scrivi(scelta)
             t.aspetta(risposta)
-            t.premi_alla_pausa(b"x")
+            self.premi_alla_pausa(t, b"x")
             dopo = t.aspetta(PROMPT_MENU)
             self.assertTrue(dopo.startswith(b"\r\n" + PULIZIA), dopo[:20])
             self.assertEqual(dopo.count(PULIZIA), 1)
@@ -178,24 +143,6 @@ class TestTerminale(unittest.TestCase):
 
     def test_a_dumb_terminal_gets_no_escape_byte(self):
         t = self.avvia(term="dumb")
-        t.aspetta(PROMPT_MENU)
-        self.esci(t)
-        self.assertNotIn(b"\x1b", t.uscita)
-
-    def test_input_from_a_pipe_never_waits_at_a_pause_even_with_output_on_a_terminal(self):
-        t = self.avvia(ingresso_tty=False, ingresso=b"1\n12\n0\n")
-        self.assertEqual(t.fine(), 0)
-        t.niente_per(0.2)
-        self.assertEqual(t.uscita.count(PAUSA), 3)
-        self.assertIn(PULIZIA, t.uscita)
-        self.assertEqual(t.modi(), t.modi_iniziali)
-
-    def test_input_from_a_terminal_with_output_to_a_pipe_still_pauses_for_a_key(self):
-        t = self.avvia(uscita_tty=False)
-        self.alla_pausa(t)
-        self.assertEqual(t.niente_per(0.3), b"")
-        self.assertIsNone(t.proc.poll())
-        t.scrivi(b"x")
         t.aspetta(PROMPT_MENU)
         self.esci(t)
         self.assertNotIn(b"\x1b", t.uscita)
