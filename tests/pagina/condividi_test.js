@@ -312,6 +312,7 @@ caso("the link of 1,000 commands", async () => {
     righe.push("x8");
     const prima = await nuovaPagina();
     await c.apri(prima, INDIRIZZO);
+    const incollate = Date.now();
     await incollaTesto(prima, righe.join("\n") + "\n");
     await prima.waitForFunction(
         () =>
@@ -320,16 +321,25 @@ caso("the link of 1,000 commands", async () => {
         null,
         { timeout: 60000 }
     );
+    const tempoIncolla = Date.now() - incollate;
     const originale = await quadro(prima);
     assert.ok(originale.testo.startsWith("La lista ha 1000 nodi"), originale.testo.slice(0, 80));
     const { valore } = await condividi(prima);
-    console.log("link of 1,000 commands: %d characters", valore.length);
+    console.log(
+        "link of 1,000 commands: %d characters, %d of them the fragment",
+        valore.length,
+        valore.length - valore.indexOf("#") - 1
+    );
     assert.ok(valore.length <= 32 * 1024, String(valore.length));
     const dopo = await nuovaPagina();
     const inizio = Date.now();
     await dopo.goto(valore);
     assert.deepStrictEqual(await aspettaQuadro(dopo, originale.trascrizione), originale);
-    console.log("replayed in %d ms", Date.now() - inizio);
+    console.log(
+        "opened and replayed in %d ms; the same commands pasted went through in %d ms",
+        Date.now() - inizio,
+        tempoIncolla
+    );
     await chiudi(prima);
     await chiudi(dopo);
 });
