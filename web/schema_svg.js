@@ -3,13 +3,17 @@
 // styles, for notes and slides.
 //
 // It is made from a drawing as the page shows it (leggi reads one from the
-// drawn DOM: .celista, .pstart, the .catena and .liberati nodes with their
-// data- attributes, .piega, .nota, .dimensione, and the text alternative),
-// so that whatever drawing is shown, the present one or an earlier one, is
-// the one saved. A drawing is a plain object:
-//   {titolo, descrizione, celista, pstart: {punta, stato},
-//    catena: [{indirizzo, elem, pnext, stato, nome} or {nascosti}],
-//    nota, liberati: [{indirizzo, elem, pnext, stato}], dimensione}
+// drawn DOM: .celista, .pstart, the .catena nodes with their data-
+// attributes, .piega, .nota, every other list of nodes under its heading
+// (the nodes freed, the blocks off the chain), .dimensione, and the text
+// alternative), so that whatever drawing is shown, the present one or a
+// state between two steps, is the one saved. A drawing is a plain object:
+//   {titolo, descrizione, celista, celistaScritto, pstart: {punta, stato, scritto},
+//    catena: [voce or {nascosti}], nota,
+//    gruppi: [{titolo, voci: [voce or {nascosti}]}], dimensione}
+// where a voce is {indirizzo, elem, pnext, stato, nome, scritto}, and
+// `scritto` names the field a step has just written ("elem", "pnext"; for
+// pStart and ceLista, true), which is framed.
 // Its visible text is each address and value drawn, and the words of the
 // page's drawing; its <title> and <desc> are the drawing's text alternative.
 //
@@ -163,6 +167,20 @@
         return x + larghezza;
     }
 
+    // A frame around the text from `da` to `a` on the line `linea`: the field
+    // a step has just written.
+    function cornice(foglio, da, a, linea) {
+        foglio.elemento("rect", {
+            x: (da - 3).toFixed(1),
+            y: (linea - CORPO).toFixed(1),
+            width: (a - da + 6).toFixed(1),
+            height: CORPO + 6,
+            fill: "none",
+            stroke: COLORI.nuovo,
+            "stroke-width": 2,
+        });
+    }
+
     // One node's box at the top of the free line: its name, address and
     // state word, then its fields.
     function nodo(foglio, voce) {
@@ -190,8 +208,16 @@
                 voce.stato === "nuovo" ? COLORI.nuovo : liberato ? COLORI.tenue : COLORI.avviso
             );
         }
-        const campi = "elem " + voce.elem + "   pnext " + voce.pnext;
-        const fineCampi = foglio.testo(x, seconda, campi, { colore: coloreTesto });
+        const fineElem = foglio.testo(x, seconda, "elem " + voce.elem, { colore: coloreTesto });
+        const inizioPnext = fineElem + 3 * COLONNA;
+        const fineCampi = foglio.testo(inizioPnext, seconda, "pnext " + voce.pnext, {
+            colore: coloreTesto,
+        });
+        if (voce.scritto === "elem") {
+            cornice(foglio, x, fineElem, seconda);
+        } else if (voce.scritto === "pnext") {
+            cornice(foglio, inizioPnext, fineCampi, seconda);
+        }
         if (liberato) {
             foglio.elemento("line", {
                 x1: x,
@@ -238,8 +264,12 @@
             corpo: 16,
         });
         foglio.y += 6;
-        let x = foglio.testo(MARGINE, linea(), "ceLista", { grassetto: true });
-        foglio.testo(x, foglio.y - 5, " = " + disegno.celista);
+        const lineaCelista = linea();
+        let x = foglio.testo(MARGINE, lineaCelista, "ceLista", { grassetto: true });
+        x = foglio.testo(x, lineaCelista, " = " + disegno.celista);
+        if (disegno.celistaScritto) {
+            cornice(foglio, MARGINE, x, lineaCelista);
+        }
 
         const { punta, stato } = disegno.pstart;
         const lineaPstart = linea();
@@ -247,6 +277,9 @@
         x = foglio.testo(x, lineaPstart, " = ");
         const inizioValore = x;
         x = foglio.testo(x, lineaPstart, punta);
+        if (disegno.pstart.scritto) {
+            cornice(foglio, MARGINE, x, lineaPstart);
+        }
         if (stato === "pendente") {
             foglio.elemento("line", {
                 x1: inizioValore.toFixed(1),
@@ -310,11 +343,10 @@
             });
             foglio.y += 8;
         }
-        const liberati = disegno.liberati || [];
-        if (liberati.length > 0) {
+        for (const gruppo of disegno.gruppi || []) {
             foglio.y += 10;
-            foglio.testo(MARGINE, linea(), "Liberati dall'ultimo comando", { grassetto: true });
-            for (const voce of liberati) {
+            foglio.testo(MARGINE, linea(), gruppo.titolo, { grassetto: true });
+            for (const voce of gruppo.voci) {
                 foglio.y += 6;
                 if (voce.nascosti !== undefined) {
                     foglio.testo(
@@ -327,7 +359,7 @@
                         }
                     );
                 } else {
-                    nodo(foglio, Object.assign({}, voce, { stato: "liberato" }));
+                    nodo(foglio, voce);
                 }
             }
         }
@@ -377,8 +409,8 @@
             const e = uno(selettore);
             return e === null ? "" : e.textContent;
         };
-        const voci = (selettore) =>
-            Array.from(sezione.querySelectorAll(selettore), (e) => {
+        const voci = (selettore, dentro = sezione) =>
+            Array.from(dentro.querySelectorAll(selettore), (e) => {
                 if (e.classList.contains("piega")) {
                     return { nascosti: Number(e.dataset.nascosti) };
                 }
@@ -389,6 +421,7 @@
                     pnext: e.dataset.pnext,
                     stato: e.dataset.stato,
                     nome: nome === null ? "" : nome.textContent,
+                    scritto: e.dataset.scritto,
                 };
             });
         const pstart = uno(".pstart");
@@ -397,13 +430,24 @@
             titolo: titolo === null ? "Schema della memoria" : titolo.textContent.trim(),
             descrizione: testo("#schema-testo"),
             celista: uno(".celista") === null ? "" : uno(".celista").dataset.valore,
+            celistaScritto: uno(".celista[data-scritto]") !== null,
             pstart:
                 pstart === null
                     ? { punta: "", stato: "" }
-                    : { punta: pstart.dataset.punta, stato: pstart.dataset.stato },
+                    : {
+                          punta: pstart.dataset.punta,
+                          stato: pstart.dataset.stato,
+                          scritto: pstart.dataset.scritto !== undefined,
+                      },
             catena: voci(".catena > .nodo, .catena > .piega"),
             nota: uno(".nota") === null ? null : testo(".nota"),
-            liberati: voci(".liberati > .nodo, .liberati > .piega"),
+            gruppi: Array.from(sezione.querySelectorAll("ol:not(.catena)"), (elenco) => {
+                const sopra = elenco.previousElementSibling;
+                return {
+                    titolo: sopra !== null && sopra.tagName === "H3" ? sopra.textContent : "",
+                    voci: voci(":scope > .nodo, :scope > .piega", elenco),
+                };
+            }),
             dimensione: testo(".dimensione"),
         };
     }

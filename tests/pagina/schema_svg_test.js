@@ -10,7 +10,7 @@
 const assert = require("assert");
 const { svg } = require("../../web/schema_svg.js");
 
-const INDIRIZZO = /0x[0-9a-f]{8}|NULL/g;
+const INDIRIZZO = /0x[0-9a-f]{8}|NULL|\?/g;
 const VALORE = /-?\d+\.\d\d/g;
 
 // The text of each <text> element of `documento`, unescaped.
@@ -27,7 +27,8 @@ const ordina = (a) => a.slice().sort();
 function attesi(disegno) {
     const indirizzi = [disegno.pstart.punta];
     const valori = [];
-    for (const voce of disegno.catena.concat(disegno.liberati)) {
+    const voci = disegno.gruppi.reduce((tutte, g) => tutte.concat(g.voci), disegno.catena);
+    for (const voce of voci) {
         if (voce.nascosti === undefined) {
             indirizzi.push(voce.indirizzo, voce.pnext);
             valori.push(voce.elem);
@@ -61,7 +62,12 @@ const CINQUE = {
         nodo("0x00011f00", "5.75", "NULL", "vivo", "Testa"),
     ],
     nota: null,
-    liberati: [nodo("0x00011ee0", "9.00", "0x00011ef0", "liberato")],
+    gruppi: [
+        {
+            titolo: "Liberati dall'ultimo comando",
+            voci: [nodo("0x00011ee0", "9.00", "0x00011ef0", "liberato")],
+        },
+    ],
     dimensione: "Ogni nodo occupa 8 byte: elem a +0, pnext a +4.",
 };
 
@@ -73,9 +79,14 @@ const TABELLA = [
             celista: "0",
             pstart: { punta: "0x00011eb0", stato: "pendente" },
             catena: [],
-            liberati: CINQUE.catena.map((v) =>
-                Object.assign({}, v, { stato: "liberato", nome: "" })
-            ),
+            gruppi: [
+                {
+                    titolo: "Liberati dall'ultimo comando",
+                    voci: CINQUE.catena.map((v) =>
+                        Object.assign({}, v, { stato: "liberato", nome: "" })
+                    ),
+                },
+            ],
         }),
         parole: ["pendente: memoria liberata"],
     },
@@ -84,7 +95,7 @@ const TABELLA = [
         disegno: Object.assign({}, CINQUE, {
             pstart: { punta: "NULL", stato: "nullo" },
             catena: [],
-            liberati: [],
+            gruppi: [],
         }),
     },
     {
@@ -96,10 +107,28 @@ const TABELLA = [
                 nodo("0x00011f00", "5.75", "0x00000003", "abbandonato", "Testa"),
             ],
             nota: "La catena si interrompe: 0x00000003 non può essere l'indirizzo di un nodo.",
-            liberati: [],
+            gruppi: [],
         }),
         parole: ["abbandonato", "250 nodi non mostrati"],
         extra: ["0x00000003"],
+    },
+    {
+        nome: "a state between two steps: a block off the chain, a field written",
+        disegno: Object.assign({}, CINQUE, {
+            catena: [nodo("0x00011eb0", "1.00", "NULL", "vivo", "Fondo e Testa")],
+            gruppi: [
+                {
+                    titolo: "Allocati, non collegati alla catena",
+                    voci: [
+                        Object.assign(nodo("0x00011ec0", "2.50", "?", "nuovo"), {
+                            scritto: "elem",
+                        }),
+                    ],
+                },
+            ],
+        }),
+        parole: ["Allocati, non collegati alla catena", "?", "Fondo e Testa"],
+        cornici: 1,
     },
     {
         nome: "text that looks like markup",
@@ -111,7 +140,7 @@ const TABELLA = [
     },
 ];
 
-for (const { nome, disegno, parole = [], extra = [] } of TABELLA) {
+for (const { nome, disegno, parole = [], extra = [], cornici: scritti = 0 } of TABELLA) {
     const documento = svg(disegno);
     const visibili = testiVisibili(documento);
     const tutto = visibili.join("\n");
@@ -128,7 +157,12 @@ for (const { nome, disegno, parole = [], extra = [] } of TABELLA) {
     if (disegno.catena.some((v) => v.stato === "nuovo")) {
         assert.ok(visibili.includes("nuovo"), nome + ": the new node is not marked");
     }
-    if (disegno.liberati.length > 0) {
+    for (const { titolo } of disegno.gruppi) {
+        assert.ok(visibili.includes(titolo), nome + ": no " + titolo);
+    }
+    const cornici = documento.match(/<rect [^>]*fill="none" stroke="#ffcc4d" stroke-width="2"/g);
+    assert.strictEqual((cornici || []).length, scritti, nome + ": frames of written fields");
+    if (disegno.gruppi.some((g) => g.voci.some((v) => v.stato === "liberato"))) {
         assert.ok(visibili.includes("Liberati dall'ultimo comando"), nome + ": no freed nodes");
     }
     // Standalone: no style sheet, class, link or outside address.
