@@ -178,44 +178,104 @@ caso("a session shared and opened from its link, then going on", async () => {
     await chiudi(dopo);
 });
 
+// The course pages that hold the page in a frame: one on disk beside a copy
+// of the page saved under another name, and one of another site, whose
+// frame is sandboxed (no storage, no clipboard), both served by the test.
+const CORSI = [
+    {
+        nome: "a copy under another name, in a course page on disk",
+        prepara(cartella) {
+            const copia = path.join(cartella, "esercizio 3.html");
+            fs.copyFileSync(PAGINA, copia);
+            return {
+                corso: "file://" + path.join(cartella, "corso.html"),
+                lista: "file://" + copia.replace(/ /g, "%20"),
+                attributi: "",
+            };
+        },
+    },
+    {
+        nome: "a sandboxed frame of another site",
+        sito: true,
+        prepara() {
+            return {
+                corso: "http://corso.example/lezione.html",
+                lista: "http://lista.example/esercizio.html",
+                attributi: ' sandbox="allow-scripts"',
+            };
+        },
+    },
+];
+
 caso("a link opened in a frame, and shared from it", async () => {
     const sorgente = await nuovaPagina();
     const originale = await sessione(sorgente);
     const { valore } = await condividi(sorgente);
     await chiudi(sorgente);
-
-    const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-cornice-"));
-    const corso = path.join(cartella, "corso.html");
-    // Saved under another name beside the course page.
-    const copia = path.join(cartella, "esercizio 3.html");
-    fs.copyFileSync(PAGINA, copia);
-    const indirizzoCopia = "file://" + copia.replace(/ /g, "%20");
     const frammento = valore.slice(valore.indexOf("#"));
-    fs.writeFileSync(
-        corso,
-        '<!doctype html><html lang="it"><title>Corso</title><h1>Lezione</h1>' +
-            '<iframe src="' +
-            indirizzoCopia +
-            frammento +
-            '" width="900" height="700" title="lista"></iframe>'
-    );
-    const pagina = await nuovaPagina({ viewport: { width: 1200, height: 900 } });
-    await pagina.goto("file://" + corso);
-    const cornice = pagina.frames().find((f) => f.url().startsWith(indirizzoCopia));
-    assert.deepStrictEqual(await aspettaQuadro(cornice, originale.trascrizione), originale);
-    // The frame's own link names the copy, with the same input.
-    await c.continua(cornice);
-    const link = await condividi(cornice);
-    assert.ok(link.valore.startsWith(indirizzoCopia + "#" + collegamento.MARCA), link.valore);
-    const letti = await collegamento.decodifica(link.valore.slice(link.valore.indexOf("#")));
     const daPrima = await collegamento.decodifica(frammento);
-    assert.deepStrictEqual(letti.pezzi, daPrima.pezzi.concat(["x"]));
-    await chiudi(pagina);
-    fs.rmSync(cartella, { recursive: true });
+
+    for (const voce of CORSI) {
+        const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-cornice-"));
+        const { corso, lista, attributi } = voce.prepara(cartella);
+        const html =
+            '<!doctype html><html lang="it"><title>Corso</title><h1>Lezione</h1>' +
+            '<iframe src="' +
+            lista +
+            frammento +
+            '" width="900" height="700" title="lista"' +
+            attributi +
+            "></iframe>";
+        const pagina = await nuovaPagina({ viewport: { width: 1200, height: 900 } });
+        if (voce.sito) {
+            await pagina.route(corso, (r) => r.fulfill({ contentType: "text/html", body: html }));
+            await pagina.route(lista + "*", (r) =>
+                r.fulfill({ contentType: "text/html", body: fs.readFileSync(PAGINA) })
+            );
+        } else {
+            fs.writeFileSync(corso.slice("file://".length), html);
+        }
+        await pagina.goto(corso);
+        const cornice = pagina.frames().find((f) => f.url().startsWith(lista));
+        assert.deepStrictEqual(
+            await aspettaQuadro(cornice, originale.trascrizione),
+            originale,
+            voce.nome
+        );
+        // The frame's own link names the page it shows, with the same input
+        // and the key that goes on.
+        await c.continua(cornice);
+        const link = await condividi(cornice);
+        assert.ok(link.valore.startsWith(lista + "#" + collegamento.MARCA), link.valore);
+        const letti = await collegamento.decodifica(link.valore.slice(link.valore.indexOf("#")));
+        assert.deepStrictEqual(letti.pezzi, daPrima.pezzi.concat(["x"]), voce.nome);
+        if (voce.sito) {
+            const esito = await cornice.evaluate(() => ({
+                testo: document.getElementById("esito-condivisione").textContent,
+                memoria: (() => {
+                    try {
+                        return typeof localStorage.length;
+                    } catch (errore) {
+                        return errore.name;
+                    }
+                })(),
+            }));
+            assert.deepStrictEqual(esito, {
+                testo: "Copiare il collegamento dal campo.",
+                memoria: "SecurityError",
+            });
+            // The requests the test itself serves.
+            pagina.errori = pagina.errori.filter(
+                (e) => !/^request: http:\/\/(corso|lista)\.example\//.test(e)
+            );
+        }
+        await chiudi(pagina);
+        fs.rmSync(cartella, { recursive: true });
+    }
 });
 
 caso("fragments that are damaged, truncated, too long or not ours", async () => {
-    const pagina = await nuovaPagina();
+    const pagina = await nuovaPagina({ bypassCSP: true });
     await c.apri(pagina, INDIRIZZO);
     const menu = await c.scritto(pagina);
     const buono = await collegamento.codifica(["1\n", "x", "3\n", "7.5\n", "x", "8\n"]);
@@ -256,6 +316,9 @@ caso("fragments that are damaged, truncated, too long or not ours", async () => 
             };
         });
         assert.ok(avviso.visibile, nome + ": no message");
+        if (nome === "damaged") {
+            await c.controllaAudit(pagina, "a link refused");
+        }
         assert.strictEqual(avviso.motivo, motivo, nome);
         assert.match(avviso.testo, /collegamento/i, nome);
         assert.ok(!avviso.nelDialogo, nome);
