@@ -76,6 +76,7 @@
         P.trascrizione.portaInVistaAlDisegno();
         if (performance.now() - P.schema.disegnato() > RIDISEGNO) {
             P.schema.disegna();
+            P.passi.mostra();
         }
         const canale = new MessageChannel();
         canale.port1.onmessage = () => {
@@ -95,6 +96,7 @@
             }
             P.trascrizione.mostra();
             P.schema.disegna();
+            P.passi.mostra();
             segna(tipo, prendi, risolvi);
         });
     }

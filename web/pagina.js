@@ -6,8 +6,8 @@
 //
 // How a typed line and a written byte travel (the scripts, in the order
 // they run: pagina.js, trascrizione.js, attesa.js, registro.js, invio.js,
-// condividi.js, salva_schema.js, programma.js; collegamento.js and
-// schema_svg.js before them, which need no page):
+// condividi.js, salva_schema.js, passi.js, passi_pagina.js, programma.js;
+// collegamento.js and schema_svg.js before them, which need no page):
 //   #riga --Invio, Ctrl-D, paste--> invio.js: the queue (a line's bytes)
 //     --the program's wait takes it (attesa.js: attendi, or arrivato when
 //       the line comes after the wait began)--> listaRiga(n) --> program;
@@ -25,6 +25,9 @@
 //     --at the next wait, clear or end (mostra)--> #trascrizione (.uscita).
 //   listaPulisci starts a new screen; each wait reads and draws the memory
 //   (schema.js), and marks #console[data-attesa].
+//   program --listaPasso (each write of the list code)--> passi_pagina.js,
+//     kept by passi.js; each wait returns to the present, a pause ends a
+//     command; the step buttons draw a past state through schema.js.
 //
 // What tests read: #trascrizione (role="log"), its .uscita (what the program
 // wrote) and .eco (what was typed) pieces; #console's data-attesa ("riga"
@@ -35,7 +38,7 @@
 // The page's scripts share one object, window.ListaPagina: this file makes
 // it, with the memory drawing; each of the others adds its own part under
 // its name (trascrizione, attesa, registro, invio, condividi, salvaSchema,
-// programma) and says at its top what that part offers. A part uses those of the scripts before it when it is
+// passi, programma) and says at its top what that part offers. A part uses those of the scripts before it when it is
 // loaded, and those after it only from its event handlers. A new part is a
 // file of its own under web/, listed in LISTA_PARTI_PAGINA (web/CMakeLists.txt)
 // where its place in this order is.

@@ -9,7 +9,7 @@
     "use strict";
 
     const P = window.ListaPagina;
-    const { attesa, invio, schema, trascrizione } = P;
+    const { attesa, invio, passi, schema, trascrizione } = P;
 
     const TESTO_TERMINATO = "Il programma è terminato.";
     const TESTO_INTERROTTO = "Il programma si è interrotto per un errore interno.";
@@ -29,9 +29,20 @@
     // What the program's console calls (every call is listed in src/console_web.h).
     const ospite = {
         listaScrivi: (fd, byte) => trascrizione.scrivi(fd, byte),
-        listaRiga: (n) => attesa.attendi(attesa.RIGA, () => invio.prendiRiga(n)),
-        listaTasto: () => attesa.attendi(attesa.TASTO, invio.prendiTasto),
-        listaMemoria: (indirizzi) => schema.trova(indirizzi),
+        listaRiga(n) {
+            passi.attende(attesa.RIGA);
+            return attesa.attendi(attesa.RIGA, () => invio.prendiRiga(n));
+        },
+        listaTasto() {
+            passi.attende(attesa.TASTO);
+            return attesa.attendi(attesa.TASTO, invio.prendiTasto);
+        },
+        listaMemoria(indirizzi) {
+            schema.trova(indirizzi);
+            passi.trova(indirizzi);
+        },
+        listaPasso: (tipo, indirizzo, riga, prima, dopo) =>
+            passi.evento(tipo, indirizzo, riga, prima, dopo),
         listaPulisci: () => trascrizione.pulisci(),
     };
 
@@ -39,6 +50,7 @@
     function finito(esito, testo) {
         trascrizione.mostra();
         schema.disegna();
+        passi.mostra();
         invio.svuota();
         lista.stato = esito;
         attesa.termina();
@@ -90,6 +102,7 @@
         );
         schema.collega(programma);
         P.registro.riparti(daRiprodurre);
+        passi.collega(programma);
         try {
             const esito = await programma.ccall("main", "number", ["number", "number"], [0, 0], {
                 async: true,

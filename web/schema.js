@@ -11,6 +11,10 @@
 // [data-elem][data-pnext][data-stato] (vivo, nuovo, liberato or
 // abbandonato), addresses as 0x and 8 hex digits or NULL; .piega
 // [data-nascosti] where a long chain is folded; .nota where a walk stopped.
+// A state between two steps (Passo per passo, passi_pagina.js) is drawn
+// through the same entry point: a field not yet written is "?", the blocks
+// allocated and not on the chain are .sciolti > .nodo, and the field the
+// step wrote carries data-scritto.
 //
 // Loaded in the page (window.ListaSchema) and under node (module.exports),
 // where its walk is tested on memory made up by the test. In the page,
@@ -20,7 +24,10 @@
 //   trova(indirizzi)    where the program keeps the list, as it said;
 //   leggi(tipo)         the program waits ("tasto" at a pause): reads it;
 //   disegna()           draws the last reading, if the drawing is shown;
-//   disegnato()         when it last drew (performance.now()).
+//   disegnato()         when it last drew (performance.now());
+//   passato(stato)      draws `stato` ({lettura, fatto}, as disegna takes
+//                       them) in place of the last reading, until
+//                       passato(null).
 (function () {
     "use strict";
 
@@ -35,7 +42,13 @@
     // The alignment of a node's address: a node holds a float and a pointer.
     const ALLINEAMENTO = 4;
 
+    const NON_SCRITTO = "?";
+
+    // An address as the drawing writes it; null for a pointer not yet written.
     function esadecimale(indirizzo) {
+        if (indirizzo === null) {
+            return NON_SCRITTO;
+        }
         return indirizzo === 0 ? NULLO : "0x" + indirizzo.toString(16).padStart(8, "0");
     }
 
@@ -193,6 +206,14 @@
         if (catena.nota !== null) {
             frasi.push(testoNota(catena.nota));
         }
+        const sciolti = lettura.sciolti || [];
+        if (sciolti.length > 0) {
+            frasi.push(
+                "Allocati e non collegati alla catena: " +
+                    sciolti.map((b) => esadecimale(b.indirizzo)).join(", ") +
+                    "."
+            );
+        }
         if (uscita && n > 0) {
             frasi.push(
                 "Il programma termina lasciando " +
@@ -246,8 +267,11 @@
 
     // One node: its name at the ends, its address, its element and its next
     // pointer, and its state in words as well as in its look.
-    function disegnaNodo(indirizzo, elem, pnext, stato, nome) {
+    function disegnaNodo(indirizzo, elem, pnext, stato, nome, scritto) {
         const nodo = crea("li", "nodo");
+        if (scritto) {
+            nodo.dataset.scritto = scritto;
+        }
         nodo.dataset.indirizzo = esadecimale(indirizzo);
         nodo.dataset.elem = elem;
         nodo.dataset.pnext = esadecimale(pnext);
@@ -261,8 +285,8 @@
             testa.appendChild(crea("span", "etichetta", NOMI_STATO[stato]));
         }
         const campi = crea("div", "campi");
-        campi.appendChild(crea("span", "campo", "elem " + elem));
-        campi.appendChild(crea("span", "campo", "pnext " + esadecimale(pnext)));
+        campi.appendChild(crea("span", "campo campo-elem", "elem " + elem));
+        campi.appendChild(crea("span", "campo campo-pnext", "pnext " + esadecimale(pnext)));
         const riquadro = crea("div", "riquadro");
         riquadro.append(testa, campi);
         nodo.appendChild(riquadro);
@@ -275,7 +299,14 @@
         const elenco = crea("ol", classe);
         const aggiungi = (voce) =>
             elenco.appendChild(
-                disegnaNodo(voce.indirizzo, voce.elem, voce.pnext, voce.stato, voce.nome)
+                disegnaNodo(
+                    voce.indirizzo,
+                    voce.elem,
+                    voce.pnext,
+                    voce.stato,
+                    voce.nome,
+                    voce.scritto
+                )
             );
         const { prima, nascosti, dopo } = piega(voci);
         prima.forEach(aggiungi);
@@ -292,21 +323,39 @@
     // leggiStato gives it) and `descrizione` with its text: `fatto` is what the
     // last command did, `uscita` true at the pause of leaving, `dove` the
     // node's layout, `formatta` the program's way of printing a value.
-    function disegna({ contenitore, descrizione, lettura, fatto, uscita, dove, formatta }) {
+    // Between two steps `lettura` may also hold null elements (not yet
+    // written), `sciolti` (blocks off the chain: {indirizzo, elem, pnext}),
+    // `pendente` (pStart points to a freed block) and `scritto` (the field
+    // the step wrote: {indirizzo, campo}, indirizzo 0 for pStart and ceLista).
+    function disegna(stato) {
+        const { contenitore, descrizione, lettura, fatto, uscita, dove } = stato;
+        const formatta = (v) => (v === null ? NON_SCRITTO : stato.formatta(v));
         const { catena } = lettura;
         const n = catena.indirizzi.length;
+        const scritto = lettura.scritto || { indirizzo: -1, campo: null };
+        const segnato = (indirizzo) => (scritto.indirizzo === indirizzo ? scritto.campo : null);
         const disegno = document.createDocumentFragment();
 
         const variabili = crea("div", "variabili");
         const celista = crea("p", "celista");
         celista.dataset.valore = String(lettura.ceLista);
+        if (scritto.campo === "ceLista") {
+            celista.dataset.scritto = "ceLista";
+        }
         celista.appendChild(crea("span", "variabile", "ceLista"));
         celista.appendChild(document.createTextNode(" = " + lettura.ceLista));
         variabili.appendChild(celista);
         const pstart = crea("p", "pstart");
         pstart.dataset.punta = esadecimale(lettura.pStart);
         pstart.dataset.stato =
-            lettura.pStart === 0 ? "nullo" : lettura.ceLista === 1 ? "valido" : "pendente";
+            lettura.pStart === 0
+                ? "nullo"
+                : lettura.ceLista === 1 && !lettura.pendente
+                  ? "valido"
+                  : "pendente";
+        if (scritto.campo === "pStart") {
+            pstart.dataset.scritto = "pStart";
+        }
         pstart.appendChild(crea("span", "variabile", "pStart"));
         pstart.appendChild(document.createTextNode(" = "));
         pstart.appendChild(crea("span", "valore", esadecimale(lettura.pStart)));
@@ -324,10 +373,31 @@
             pnext: i + 1 < n ? catena.indirizzi[i + 1] : catena.fine,
             stato: uscita ? "abbandonato" : fatto.nuovi.has(indirizzo) ? "nuovo" : "vivo",
             nome: [i === 0 ? "Fondo" : "", i === n - 1 ? "Testa" : ""].filter(Boolean).join(" e "),
+            scritto: segnato(indirizzo),
         }));
         disegno.appendChild(disegnaElenco("catena", voci));
         if (catena.nota !== null) {
             disegno.appendChild(crea("p", "nota", testoNota(catena.nota)));
+        }
+        const sciolti = lettura.sciolti || [];
+        if (sciolti.length > 0) {
+            disegno.appendChild(
+                crea("h3", "titolo-sciolti", "Allocati, non collegati alla catena")
+            );
+            const elenco = crea("ol", "sciolti");
+            for (const b of sciolti) {
+                elenco.appendChild(
+                    disegnaNodo(
+                        b.indirizzo,
+                        formatta(b.elem),
+                        b.pnext,
+                        fatto.nuovi.has(b.indirizzo) ? "nuovo" : "vivo",
+                        "",
+                        segnato(b.indirizzo)
+                    )
+                );
+            }
+            disegno.appendChild(elenco);
         }
         if (fatto.liberati.length > 0) {
             disegno.appendChild(crea("h3", "titolo-liberati", "Liberati dall'ultimo comando"));
@@ -405,6 +475,7 @@
         let fatto = { nuovi: new Set(), liberati: [] };
         let uscita = false;
         let disegnato = 0;
+        let passato = null; // a state between two steps, shown in place of the reading
 
         const formatta = (valore) => {
             const indirizzo = programma._listaValoreStampato(valore);
@@ -420,7 +491,14 @@
             if (sezione.hidden) {
                 return;
             }
-            if (lettura !== null) {
+            if (passato !== null) {
+                disegna(
+                    Object.assign(
+                        { contenitore, descrizione, uscita: false, dove, formatta },
+                        passato
+                    )
+                );
+            } else if (lettura !== null) {
                 performance.mark("lista-schema-inizio");
                 disegna({
                     contenitore,
@@ -461,6 +539,7 @@
                 letturaPausa = null;
                 fatto = { nuovi: new Set(), liberati: [] };
                 uscita = false;
+                passato = null;
             },
             // Where the program keeps the list, as it said at its start.
             trova(indirizzi) {
@@ -490,6 +569,13 @@
             },
             disegna: ridisegna,
             disegnato: () => disegnato,
+            passato(stato) {
+                if (stato !== null || passato !== null) {
+                    passato = stato;
+                    ridisegna();
+                }
+            },
+            formatta: (valore) => formatta(valore),
         };
     }
 

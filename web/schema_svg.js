@@ -426,6 +426,8 @@
             });
         const pstart = uno(".pstart");
         const titolo = uno("h2");
+        // The lists of nodes are the drawing's, not those beside it (#passi).
+        const disegnate = uno("#schema-disegno") || sezione;
         return {
             titolo: titolo === null ? "Schema della memoria" : titolo.textContent.trim(),
             descrizione: testo("#schema-testo"),
@@ -441,7 +443,7 @@
                       },
             catena: voci(".catena > .nodo, .catena > .piega"),
             nota: uno(".nota") === null ? null : testo(".nota"),
-            gruppi: Array.from(sezione.querySelectorAll("ol:not(.catena)"), (elenco) => {
+            gruppi: Array.from(disegnate.querySelectorAll("ol:not(.catena)"), (elenco) => {
                 const sopra = elenco.previousElementSibling;
                 return {
                     titolo: sopra !== null && sopra.tagName === "H3" ? sopra.textContent : "",

@@ -18,106 +18,104 @@ const { caso, nuovaPagina, chiudi } = c;
 const PAGINA = path.resolve(process.argv[2]);
 const INDIRIZZO = "file://" + PAGINA;
 const SORGENTE = fs.readFileSync(process.argv[3], "utf8").split("\n");
-const PASSI_JS = fs.readFileSync(path.join(__dirname, "..", "..", "web", "passi.js"), "utf8");
 
 // ---- What the page shows -------------------------------------------------------------------
 
-// Until the page shows the steps itself, the test records them: the
-// recorder of web/passi.js, fed by the program's reports (listaPasso) in
-// the instance the page makes, told of each pause.
-function registra() {
-    window.registrazioni = [];
-    let vero;
-    Object.defineProperty(window, "creaProgramma", {
-        configurable: true,
-        get: () => vero,
-        set(fabbrica) {
-            vero = (modulo) => {
-                const r = window.ListaPassi.nuova();
-                window.registrazioni.push(r);
-                const { listaMemoria, listaTasto } = modulo;
-                modulo.listaPasso = r.evento;
-                modulo.listaMemoria = (dove) => {
-                    r.collega(dove, new DataView(modulo.HEAPU8.buffer));
-                    return listaMemoria(dove);
-                };
-                modulo.listaTasto = () => {
-                    r.comando();
-                    return listaTasto();
-                };
-                window.formatta = (v) => v.toFixed(2);
-                return fabbrica(modulo);
-            };
-        },
-    });
-}
-
-// The steps of the last command, as the contract names them, and the list
-// that they give when replayed from the state before it: the chain from
-// pStart, and every block not freed.
+// The steps in #passi, as the contract names them, with the step marked
+// and the line marked in #codice, and the state numbers of #schema.
 function leggiPassi(pagina) {
     return pagina.evaluate(() => {
-        const P = window.ListaPassi;
-        const r = window.registrazioni[window.registrazioni.length - 1];
-        const { da, a } = r.comandoDi(r.comandi - 1);
-        const passi = [];
-        for (let i = da; i < a; ++i) {
-            const p = r.passo(i);
-            passi.push({
-                tipo: p.tipo,
-                indirizzo:
-                    p.campo === "pStart" || p.campo === "ceLista"
-                        ? p.campo
-                        : P.esadecimale(p.indirizzo),
-                campo: p.campo,
-                prima:
-                    p.tipo === "scrive" ? P.valore(p.campo, p.prima, window.formatta) : undefined,
-                dopo: p.tipo === "scrive" ? P.valore(p.campo, p.dopo, window.formatta) : undefined,
-                riga: p.riga,
-                guasto: Boolean(p.guasto),
-            });
-        }
-        // The state shown: the chain from pStart while the list exists, the
-        // number of blocks not freed, the flag and the handle.
-        const leggi = () => {
-            const s = r.stato();
-            const catena = [];
-            const visti = new Set();
-            for (let q = s.pStart; s.ceLista === 1 && q !== 0 && !visti.has(q);) {
-                visti.add(q);
-                const b = s.blocchi.get(q);
-                if (b === undefined) {
-                    break;
-                }
-                catena.push({
-                    indirizzo: P.esadecimale(q),
-                    elem: P.valore("elem", b.elem, window.formatta),
-                    pnext: P.valore("pnext", b.pnext, window.formatta),
-                });
-                q = b.pnext;
-            }
-            return [String(s.ceLista), P.esadecimale(s.pStart), catena, s.blocchi.size];
+        const schema = document.getElementById("schema");
+        const passi = Array.from(document.querySelectorAll("#passi .passo"), (e) => ({
+            tipo: e.dataset.tipo,
+            indirizzo: e.dataset.indirizzo,
+            campo: e.dataset.campo || null,
+            prima: e.dataset.prima,
+            dopo: e.dataset.dopo,
+            riga: Number(e.dataset.riga),
+            guasto: "guasto" in e.dataset,
+            corrente: e.getAttribute("aria-current"),
+            testo: e.textContent,
+        }));
+        const segnata = document.querySelectorAll("#codice .riga[aria-current='true']");
+        return {
+            passi,
+            riga:
+                segnata.length === 1 ? Number(segnata[0].dataset.numero) : segnata.length ? -1 : 0,
+            passo: Number(schema.dataset.passo),
+            numero: Number(schema.dataset.passi),
         };
-        r.vai(da);
-        const prima = leggi();
-        r.vai(a);
-        return { passi, prima, dopo: leggi(), numero: r.numero };
     });
 }
 
+// The drawing: the flag, the handle, the chain and every block drawn off it.
 function leggiDisegno(pagina) {
     return pagina.evaluate(() => {
         const sezione = document.getElementById("schema");
-        return {
-            celista: sezione.querySelector(".celista").dataset.valore,
-            pstart: sezione.querySelector(".pstart").dataset.punta,
-            catena: Array.from(sezione.querySelectorAll(".catena > .nodo"), (e) => ({
+        const nodi = (selettore) =>
+            Array.from(sezione.querySelectorAll(selettore), (e) => ({
                 indirizzo: e.dataset.indirizzo,
                 elem: e.dataset.elem,
                 pnext: e.dataset.pnext,
-            })),
+            }));
+        return {
+            celista: sezione.querySelector(".celista").dataset.valore,
+            pstart: sezione.querySelector(".pstart").dataset.punta,
+            catena: nodi(".catena > .nodo"),
+            sciolti: nodi(".sciolti > .nodo"),
         };
     });
+}
+
+// ---- The steps replayed, here ----------------------------------------------------------------
+
+// The list's memory as the steps read from the page make it, kept by the
+// test: {ceLista, pStart, blocchi: Map from address to {elem, pnext}},
+// values as the drawing writes them.
+function nuovaMemoria() {
+    return { ceLista: "0", pStart: "NULL", blocchi: new Map(), liberati: new Set() };
+}
+
+// Applies step `p` to `m`, after checking that its data-prima is what the
+// field held and that it writes into no freed block.
+function applica(m, p, dove) {
+    if (p.tipo === "alloca") {
+        assert.ok(!m.blocchi.has(p.indirizzo), dove + ": allocated twice " + p.indirizzo);
+        m.blocchi.set(p.indirizzo, { elem: "?", pnext: "?" });
+        m.liberati.delete(p.indirizzo);
+    } else if (p.tipo === "libera") {
+        assert.ok(m.blocchi.has(p.indirizzo), dove + ": freed a block not allocated");
+        m.blocchi.delete(p.indirizzo);
+        m.liberati.add(p.indirizzo);
+    } else if (p.campo === "pStart" || p.campo === "ceLista") {
+        const nome = p.campo === "pStart" ? "pStart" : "ceLista";
+        assert.strictEqual(p.prima, m[nome], dove + ": data-prima of " + nome);
+        m[nome] = p.dopo;
+    } else {
+        assert.ok(!m.liberati.has(p.indirizzo), dove + ": a write into a freed block");
+        const b = m.blocchi.get(p.indirizzo);
+        assert.ok(b, dove + ": a write into no block " + p.indirizzo);
+        assert.strictEqual(p.prima, b[p.campo], dove + ": data-prima of " + p.campo);
+        b[p.campo] = p.dopo;
+    }
+}
+
+// The drawing that memory `m` should give: the chain from pStart while the
+// list exists, and the blocks off it.
+function disegnoAtteso(m) {
+    const catena = [];
+    const visti = new Set();
+    let q = m.pStart;
+    while (m.ceLista === "1" && m.blocchi.has(q) && !visti.has(q)) {
+        visti.add(q);
+        const b = m.blocchi.get(q);
+        catena.push({ indirizzo: q, elem: b.elem, pnext: b.pnext });
+        q = b.pnext;
+    }
+    const sciolti = Array.from(m.blocchi)
+        .filter(([a]) => !visti.has(a))
+        .map(([indirizzo, b]) => ({ indirizzo, elem: b.elem, pnext: b.pnext }));
+    return { celista: m.ceLista, pstart: m.pStart, catena, sciolti };
 }
 
 // ---- A model of the list -------------------------------------------------------------------
@@ -259,67 +257,296 @@ function confronta(letti, attesi, m, dove) {
 
 const SCELTE = [1, 2, 2, 3, 3, 4, 4, 4, 5, 6, 7, 7, 8, 9];
 
+// Types a random session of `comandi` commands from seed `seme`, checking
+// each command's steps at its pause; gives every step of the session.
+async function sessione(pagina, seme, comandi) {
+    const caso = generatore(seme);
+    const m = { ceLista: 0, nodi: [], pStart: "NULL" };
+    const memoria = nuovaMemoria();
+    const tutti = [];
+    await c.apri(pagina, INDIRIZZO);
+    const fatti = [];
+    for (let k = 0; k < comandi; ++k) {
+        const scelta = k === 0 && caso(2) === 0 ? 2 : SCELTE[caso(SCELTE.length)];
+        const valore = (caso(401) - 200) / 4;
+        const n = m.nodi.length;
+        const pos = caso(4) === 0 ? caso(n + 2) : 2 + caso(Math.max(n - 2, 1));
+        fatti.push(scelta);
+        const dove = "seed " + seme + ", commands " + fatti.join(" ");
+        const creata = m.ceLista === 1;
+        await c.invia(pagina, String(scelta));
+        if (creata && scelta >= 2 && scelta <= 4) {
+            await c.invia(pagina, String(valore));
+        }
+        if (creata && (scelta === 4 || scelta === 7)) {
+            await c.invia(pagina, String(pos));
+        }
+        await c.aspetta(pagina, "tasto");
+        const previsti = attesi(m, scelta, valore, pos);
+        const letti = await leggiPassi(pagina);
+        confronta(letti.passi, previsti, m, dove);
+        assert.deepStrictEqual(
+            [letti.passo, letti.numero],
+            [tutti.length + previsti.length, tutti.length + previsti.length],
+            dove + ": data-passo and data-passi at the present"
+        );
+        // At the present no step is marked; the line is that of the last step.
+        assert.ok(
+            letti.passi.every((p) => p.corrente === null),
+            dove + ": a step marked"
+        );
+        assert.strictEqual(
+            letti.riga,
+            letti.passi.length > 0 ? letti.passi[letti.passi.length - 1].riga : 0,
+            dove + ": the line marked"
+        );
+        for (const p of letti.passi) {
+            applica(memoria, p, dove);
+            tutti.push(p);
+        }
+        assert.deepStrictEqual(
+            await leggiDisegno(pagina),
+            disegnoAtteso(memoria),
+            dove + ": the steps replayed against the drawing"
+        );
+        await c.continua(pagina);
+    }
+    return tutti;
+}
+
 caso(
     "random sessions: each command's steps are its writes, and replayed give the drawing",
     async () => {
         const pagina = await nuovaPagina();
-        await pagina.addInitScript(PASSI_JS);
-        await pagina.addInitScript(registra);
         let totale = 0;
         for (let seme = 1; seme <= 10; ++seme) {
-            const caso = generatore(seme);
-            const m = { ceLista: 0, nodi: [], pStart: "NULL" };
-            await c.apri(pagina, INDIRIZZO);
-            const comandi = [];
-            let numero = 0;
-            let disegnoPrima = ["0", "NULL", [], 0];
-            for (let k = 0; k < 40; ++k) {
-                const scelta = k === 0 && caso(2) === 0 ? 2 : SCELTE[caso(SCELTE.length)];
-                const valore = (caso(401) - 200) / 4;
-                const n = m.nodi.length;
-                const pos = caso(4) === 0 ? caso(n + 2) : 2 + caso(Math.max(n - 2, 1));
-                comandi.push(scelta);
-                const dove = "seed " + seme + ", commands " + comandi.join(" ");
-                const creata = m.ceLista === 1;
-                await c.invia(pagina, String(scelta));
-                if (creata && scelta >= 2 && scelta <= 4) {
-                    await c.invia(pagina, String(valore));
-                }
-                if (creata && (scelta === 4 || scelta === 7)) {
-                    await c.invia(pagina, String(pos));
-                }
-                await c.aspetta(pagina, "tasto");
-                const previsti = attesi(m, scelta, valore, pos);
-                const letti = await leggiPassi(pagina);
-                confronta(letti.passi, previsti, m, dove);
-                assert.strictEqual(
-                    letti.numero,
-                    numero + previsti.length,
-                    dove + ": steps of the session"
-                );
-                numero = letti.numero;
-                const d = await leggiDisegno(pagina);
-                const disegno = [d.celista, d.pstart, d.catena, d.catena.length];
-                assert.deepStrictEqual(
-                    letti.prima,
-                    disegnoPrima,
-                    dove + ": stepped back to the state before"
-                );
-                assert.deepStrictEqual(
-                    letti.dopo,
-                    disegno,
-                    dove + ": the replayed state against the drawing"
-                );
-                disegnoPrima = disegno;
-                await c.continua(pagina);
-            }
-            totale += numero;
+            totale += (await sessione(pagina, seme, 40)).length;
             await c.invia(pagina, "0");
             await c.continua(pagina);
             await c.aspetta(pagina, "fine");
         }
         assert.ok(totale > 200, "few steps: " + totale);
         await chiudi(pagina);
+    }
+);
+
+// Checks the page at step `k` of `tutti`: the state drawn is the one the
+// steps give, the step marked is step k, in its command's list, and the
+// line marked is its line.
+async function controllaPasso(pagina, tutti, k, dove) {
+    const memoria = nuovaMemoria();
+    for (let i = 0; i < k; ++i) {
+        applica(memoria, tutti[i], dove);
+    }
+    const letti = await leggiPassi(pagina);
+    assert.deepStrictEqual([letti.passo, letti.numero], [k, tutti.length], dove + ": data-passo");
+    assert.deepStrictEqual(
+        await leggiDisegno(pagina),
+        disegnoAtteso(memoria),
+        dove + ": the state"
+    );
+    if (k === 0) {
+        assert.deepStrictEqual(
+            [letti.passi.length, letti.riga],
+            [0, 0],
+            dove + ": before the first"
+        );
+        return;
+    }
+    const segnati = letti.passi.filter((p) => p.corrente === "step");
+    assert.strictEqual(segnati.length, 1, dove + ": one step marked");
+    const { corrente, testo, ...passo } = segnati[0];
+    const { corrente: _c, testo: _t, ...atteso } = tutti[k - 1];
+    assert.deepStrictEqual(passo, atteso, dove + ": the step marked");
+    assert.strictEqual(letti.riga, passo.riga, dove + ": the line marked");
+    assert.match(
+        SORGENTE[passo.riga - 1],
+        FORME[passo.tipo === "scrive" ? passo.campo : passo.tipo]
+    );
+}
+
+caso(
+    "back step by step to the start and forward again: each state as the steps give it",
+    async () => {
+        const pagina = await nuovaPagina();
+        for (const seme of [3, 7]) {
+            const tutti = await sessione(pagina, seme, 25);
+            await c.invia(pagina, "8");
+            await c.aspetta(pagina, "tasto");
+            const dove = "seed " + seme;
+            for (let k = tutti.length - 1; k >= 0; --k) {
+                await pagina.click("#passo-indietro");
+                await controllaPasso(pagina, tutti, k, dove + ", back to step " + k);
+            }
+            // Nothing before the start.
+            await pagina.click("#passo-indietro", { force: true });
+            await controllaPasso(pagina, tutti, 0, dove + ", still at the start");
+            for (let k = 1; k <= tutti.length; ++k) {
+                await pagina.click("#passo-avanti");
+                if (k < tutti.length) {
+                    await controllaPasso(pagina, tutti, k, dove + ", forward to step " + k);
+                }
+            }
+            const presente = await leggiPassi(pagina);
+            assert.strictEqual(presente.passo, tutti.length);
+            // From the past, Torna al presente; and the program never stopped waiting.
+            await pagina.click("#passo-indietro");
+            await pagina.click("#passo-indietro");
+            await pagina.click("#passo-presente");
+            assert.strictEqual((await leggiPassi(pagina)).passo, tutti.length);
+            assert.strictEqual((await c.stato(pagina)).attesa, "tasto");
+            await c.continua(pagina);
+            await c.invia(pagina, "0");
+            await c.continua(pagina);
+        }
+        await chiudi(pagina);
+    }
+);
+
+// The state after each step of an insertion at position 2 of three nodes.
+caso("an inner insertion writes the new node's pnext before its predecessor's", async () => {
+    const pagina = await nuovaPagina();
+    await c.conLista(pagina, INDIRIZZO, [1, 2, 3]);
+    await c.invia(pagina, "4");
+    await c.invia(pagina, "9.5");
+    await c.invia(pagina, "2");
+    await c.aspetta(pagina, "tasto");
+    const { passi } = await leggiPassi(pagina);
+    assert.deepStrictEqual(
+        passi.map((p) => [p.tipo, p.campo]),
+        [
+            ["alloca", null],
+            ["scrive", "elem"],
+            ["scrive", "pnext"],
+            ["scrive", "pnext"],
+        ]
+    );
+    const nuovo = passi[0].indirizzo;
+    await pagina.click("#passo-indietro");
+    // Its pnext already points to the node that will follow it; the chain is still 1, 2, 3.
+    const d = await leggiDisegno(pagina);
+    assert.deepStrictEqual(
+        d.catena.map((x) => x.elem),
+        ["1.00", "2.00", "3.00"]
+    );
+    assert.deepStrictEqual(d.sciolti, [
+        { indirizzo: nuovo, elem: "9.50", pnext: d.catena[1].indirizzo },
+    ]);
+    assert.strictEqual(
+        await pagina.evaluate(
+            () => document.querySelector("#schema .sciolti .nodo").dataset.scritto
+        ),
+        "pnext"
+    );
+    await pagina.click("#passo-avanti");
+    assert.deepStrictEqual(
+        (await leggiDisegno(pagina)).catena.map((x) => x.elem),
+        ["1.00", "9.50", "2.00", "3.00"]
+    );
+    await chiudi(pagina);
+});
+
+caso(
+    "the buttons: by Tab, Enter and Space step without reaching the program; a click ends no pause; Ricomincia starts at 0",
+    async () => {
+        const pagina = await nuovaPagina();
+        await c.conLista(pagina, INDIRIZZO, [1, 2]);
+        await c.invia(pagina, "5");
+        await c.aspetta(pagina, "tasto");
+        const prima = await c.trascrizione(pagina);
+        const { numero } = await leggiPassi(pagina);
+        await pagina.click("#passo-indietro");
+        assert.strictEqual((await leggiPassi(pagina)).passo, numero - 1);
+        assert.strictEqual((await c.stato(pagina)).attesa, "tasto", "a click ended the pause");
+        // Tab goes from one button to the next; Enter and Space operate them only.
+        await pagina.keyboard.press("Tab");
+        assert.strictEqual(await pagina.evaluate(() => document.activeElement.id), "passo-avanti");
+        await pagina.keyboard.press("Enter");
+        assert.strictEqual((await leggiPassi(pagina)).passo, numero);
+        await pagina.keyboard.press("Shift+Tab");
+        await pagina.keyboard.press(" ");
+        assert.strictEqual((await leggiPassi(pagina)).passo, numero - 1);
+        assert.strictEqual(
+            (await c.stato(pagina)).attesa,
+            "tasto",
+            "a key on a button ended the pause"
+        );
+        assert.strictEqual(await c.trascrizione(pagina), prima, "a key reached the program");
+        // The step chosen is said once, in a polite live region.
+        const annuncio = await pagina.evaluate(() => {
+            const e = document.getElementById("passo-annuncio");
+            return [e.getAttribute("aria-live"), e.textContent];
+        });
+        assert.strictEqual(annuncio[0], "polite");
+        assert.match(
+            annuncio[1],
+            /^Passo \d+\. \*pprec = pCur->pnext: pStart passa da 0x[0-9a-f]{8} a 0x[0-9a-f]{8}$/
+        );
+        assert.match(
+            await pagina.evaluate(() => document.getElementById("passo-stato").textContent),
+            new RegExp("^Stai guardando il passo " + (numero - 1) + " di " + numero)
+        );
+        // The pause ends on a key in the console, and the next answer brings the present back.
+        await pagina.focus("#riga");
+        await c.continua(pagina);
+        await c.invia(pagina, "8");
+        await c.aspetta(pagina, "tasto");
+        assert.deepStrictEqual(
+            await leggiPassi(pagina).then((l) => [l.passo, l.numero, l.passi.length]),
+            [numero, numero, 0]
+        );
+        await c.continua(pagina);
+        await c.invia(pagina, "0");
+        await c.continua(pagina);
+        await c.aspetta(pagina, "fine");
+        await pagina.click("#ricomincia");
+        await c.aspetta(pagina, "riga");
+        assert.deepStrictEqual(
+            await leggiPassi(pagina).then((l) => [l.passo, l.numero, l.passi.length, l.riga]),
+            [0, 0, 0, 0]
+        );
+        await chiudi(pagina);
+    }
+);
+
+caso(
+    "fits a phone and a desktop with steps shown, in the past; the audit finds nothing",
+    async () => {
+        const schermi = [
+            {
+                nome: "telefono",
+                viewport: { width: 320, height: 640 },
+                isMobile: true,
+                hasTouch: true,
+                deviceScaleFactor: 2,
+            },
+            { nome: "desktop", viewport: { width: 1920, height: 1080 } },
+        ];
+        for (const { nome, ...opzioni } of schermi) {
+            const pagina = await nuovaPagina(Object.assign({ bypassCSP: true }, opzioni));
+            await c.conLista(pagina, INDIRIZZO, [1.5, -3, 7.25]);
+            await c.invia(pagina, "4");
+            await c.invia(pagina, "42");
+            await c.invia(pagina, "2");
+            await c.aspetta(pagina, "tasto");
+            await c.controllaAudit(pagina, nome + ", at the present");
+            await pagina.click("#passo-indietro");
+            await pagina.click("#passo-indietro");
+            await c.controllaAudit(pagina, nome + ", in the past");
+            const misura = await pagina.evaluate(() => {
+                const radice = document.documentElement;
+                return { largo: radice.scrollWidth, vista: radice.clientWidth };
+            });
+            assert.ok(
+                misura.largo <= misura.vista,
+                nome + ": the page scrolls sideways " + JSON.stringify(misura)
+            );
+            await pagina.locator("#passo-passo").scrollIntoViewIfNeeded();
+            await pagina.screenshot({
+                path: path.join(path.dirname(PAGINA), "passi-" + nome + ".png"),
+            });
+            await chiudi(pagina);
+        }
     }
 );
 
