@@ -31,6 +31,9 @@ lista_test(schema_pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/schema
 # The steps (Passo per passo): the recorder on made-up reports, then the
 # program's own reports on the page, against a model of the list.
 lista_test(passi ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/passi_test.js)
+# The page's scripts compacted as the page holds them.
+lista_test(compatta ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/compatta_test.js)
+set_tests_properties(compatta PROPERTIES ENVIRONMENT NODE_PATH=${LISTA_MODULI_NODE})
 lista_test(passi_pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/passi_pagina_test.js
            ${PROJECT_BINARY_DIR}/lista.html ${PROJECT_SOURCE_DIR}/src/lista.cpp)
 # Sharing a session by its link, the drawing saved as SVG and PNG, and the

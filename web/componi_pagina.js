@@ -5,13 +5,15 @@
 // inline scripts and style, and nothing from anywhere else.
 //
 // Usage: node componi_pagina.js OUTPUT TEMPLATE NAME=FILE...
-// Each @NAME@ of the template is replaced by FILE: as text, or as base64 for
-// a .wasm file. A NAME given more than once takes its files' texts one after
+// Each @NAME@ of the template is replaced by FILE: as text (a .js file
+// compacted, its comments and indentation taken out: compatta_script.js),
+// or as base64 for a .wasm file. A NAME given more than once takes its files' texts one after
 // the other, in the order given.
 "use strict";
 
 const crypto = require("crypto");
 const fs = require("fs");
+const { compatta } = require("./compatta_script.js");
 
 const [uscita, modello, ...voci] = process.argv.slice(2);
 if (voci.length === 0 || voci.some((v) => !v.includes("="))) {
@@ -23,7 +25,11 @@ const leggi = (percorso) => fs.readFileSync(percorso, "utf8");
 const parti = {};
 for (const voce of voci) {
     const [nome, file] = [voce.slice(0, voce.indexOf("=")), voce.slice(voce.indexOf("=") + 1)];
-    const testo = file.endsWith(".wasm") ? fs.readFileSync(file).toString("base64") : leggi(file);
+    const testo = file.endsWith(".wasm")
+        ? fs.readFileSync(file).toString("base64")
+        : file.endsWith(".js")
+          ? compatta(leggi(file))
+          : leggi(file);
     parti[nome] = Object.hasOwn(parti, nome) ? parti[nome] + "\n" + testo : testo;
 }
 // What an inline script or style must not hold, or it would end early.
