@@ -7,6 +7,9 @@
 //  - 1,000 lines pasted at once: how long until the program has read them
 //    all (under 5 s), the longest task the browser ran meanwhile, how many
 //    elements the transcript keeps, and that the saved session is whole;
+//  - 2,000 inserts pasted at once, the memory drawing shown against the same
+//    with it hidden, in pairs taken in turn (at most 1.3 times); 10,000
+//    pasted with it shown (under 15 s), and that it then shows them all;
 //  - the memory drawing of a list of 1,000 nodes: how long a redraw takes
 //    (under 50 ms), building it, and building and laying it out.
 //
@@ -26,6 +29,9 @@ const DIMENSIONE_MASSIMA = 200 * 1024;
 const RALLENTAMENTO = 6;
 const RIGHE_INCOLLATE = 1000;
 const NODI_DISEGNATI = 1000;
+const INSERIMENTI_CONFRONTO = 2000;
+const COPPIE_INCOLLATE = 3;
+const INSERIMENTI_LUNGHI = 10000;
 
 const VOLTE_MINIME = 9;
 const RITARDO_MASSIMO = 150;
@@ -35,6 +41,13 @@ const ordinati = (valori) => [...valori].sort((a, b) => a - b);
 const mediana = (valori) => {
     const o = ordinati(valori);
     return o.length % 2 ? o[(o.length - 1) / 2] : (o[o.length / 2 - 1] + o[o.length / 2]) / 2;
+};
+// The median and the range of the ratios `valori`.
+const rapporto = (valori) => {
+    const o = ordinati(valori);
+    return (
+        mediana(o).toFixed(2) + " (" + o[0].toFixed(2) + " to " + o[o.length - 1].toFixed(2) + ")"
+    );
 };
 // The median and the range of `valori`, in whole milliseconds.
 const intervallo = (valori) => {
@@ -206,6 +219,89 @@ async function incolla(browser) {
     return misura;
 }
 
+// Pastes `n` inserts at the Fondo end at once into a new page, the memory
+// drawing shown or hidden: the milliseconds until the program has read them
+// all, and, with the drawing shown, whether it then shows the whole list.
+async function inserimentiIncollati(browser, n, mostrato) {
+    const contesto = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const pagina = await contesto.newPage();
+    await c.apri(pagina, "file://" + PAGINA);
+    if (!mostrato) {
+        await pagina.click("#interruttore-schema");
+    }
+    const righe = ["1", "x"];
+    for (let i = 0; i < n; ++i) {
+        righe.push("2", String(i / 4), "x");
+    }
+    const durata = await pagina.evaluate(
+        async (testo) => {
+            const dati = new DataTransfer();
+            dati.setData("text/plain", testo);
+            const inizio = performance.now();
+            document.getElementById("riga").dispatchEvent(
+                new ClipboardEvent("paste", {
+                    clipboardData: dati,
+                    bubbles: true,
+                    cancelable: true,
+                })
+            );
+            await new Promise((fatto) => {
+                const guarda = () => {
+                    if (document.getElementById("console").dataset.attesa === "riga") {
+                        fatto();
+                    } else {
+                        requestAnimationFrame(guarda);
+                    }
+                };
+                guarda();
+            });
+            return performance.now() - inizio;
+        },
+        righe.join("\n") + "\n"
+    );
+    const corretto =
+        !mostrato ||
+        (await pagina.evaluate((n) => {
+            const schema = document.getElementById("schema");
+            const disegnati = schema.querySelectorAll(".catena > .nodo").length;
+            const piega = schema.querySelector(".catena > .piega");
+            const nascosti = piega ? Number(piega.dataset.nascosti) : 0;
+            return (
+                disegnati + nascosti === n &&
+                document
+                    .getElementById("schema-testo")
+                    .textContent.startsWith("La lista ha " + n + " nodi")
+            );
+        }, n));
+    await contesto.close();
+    return { durata, corretto };
+}
+
+// INSERIMENTI_CONFRONTO pasted inserts with the drawing shown against the
+// same with it hidden, in COPPIE_INCOLLATE pairs taken in turn; then
+// INSERIMENTI_LUNGHI pasted inserts with the drawing shown.
+async function incollaConSchema(browser) {
+    const rapporti = [];
+    const tempi = { mostrato: [], nascosto: [] };
+    let corretto = true;
+    for (let i = 0; i < COPPIE_INCOLLATE; ++i) {
+        const coppia = {};
+        for (const chi of i % 2 ? ["nascosto", "mostrato"] : ["mostrato", "nascosto"]) {
+            const misura = await inserimentiIncollati(
+                browser,
+                INSERIMENTI_CONFRONTO,
+                chi === "mostrato"
+            );
+            coppia[chi] = misura.durata;
+            tempi[chi].push(misura.durata);
+            corretto = corretto && misura.corretto;
+        }
+        rapporti.push(coppia.mostrato / coppia.nascosto);
+    }
+    const lungo = await inserimentiIncollati(browser, INSERIMENTI_LUNGHI, true);
+    return { rapporti, tempi, corretto: corretto && lungo.corretto, lungo: lungo.durata };
+}
+
 // Makes a list of NODI_DISEGNATI nodes with one paste, then redraws its
 // drawing, hiding and showing it: the median and the longest time to build
 // it (the page's own "lista-schema" measure) and to lay it out as well.
@@ -289,6 +385,21 @@ async function main() {
             paste.schermi,
             paste.salvataIntera ? "yes" : "NO"
         );
+        const conSchema = await incollaConSchema(browser);
+        console.log(
+            "%d inserts pasted at once, %d pairs taken in turn: with the memory drawing shown " +
+                "%s times the time with it hidden (median of the pairs' ratios, and their " +
+                "range; at most 1.3); shown %s, hidden %s. %d inserts pasted, the drawing " +
+                "shown: read in %s s (under 15). The drawing shows the whole list: %s",
+            INSERIMENTI_CONFRONTO,
+            COPPIE_INCOLLATE,
+            rapporto(conSchema.rapporti),
+            intervallo(conSchema.tempi.mostrato),
+            intervallo(conSchema.tempi.nascosto),
+            INSERIMENTI_LUNGHI,
+            (conSchema.lungo / 1000).toFixed(1),
+            conSchema.corretto ? "yes" : "NO"
+        );
         const disegno = await ridisegna(browser);
         console.log(
             "memory drawing of %d nodes, %d redraws: built in %s ms median, %s ms at " +
@@ -300,7 +411,7 @@ async function main() {
             mediana(disegno.disposto).toFixed(1),
             Math.max(...disegno.disposto).toFixed(1)
         );
-        if (dimensione > DIMENSIONE_MASSIMA || !paste.salvataIntera) {
+        if (dimensione > DIMENSIONE_MASSIMA || !paste.salvataIntera || !conSchema.corretto) {
             esito = 1;
         }
     } finally {

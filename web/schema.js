@@ -52,32 +52,59 @@
         return indirizzo === 0 ? NULLO : "0x" + indirizzo.toString(16).padStart(8, "0");
     }
 
-    // The fold of a long chain, for the text and the drawing alike: the items
-    // of `voci` shown before the fold and after it, and how many it hides (0
-    // when there is no fold, and nothing after it).
-    function piega(voci) {
-        if (voci.length <= TUTTI_FINO_A) {
-            return { prima: voci, nascosti: 0, dopo: [] };
+    // The fold of a long chain of `n` items, for the text and the drawing
+    // alike: the items 0 to `primi` - 1 are shown before the fold, those from
+    // `ultimiDa` on after it, and the fold hides `nascosti` (0 when there is
+    // none, and nothing after it).
+    function piega(n) {
+        if (n <= TUTTI_FINO_A) {
+            return { primi: n, nascosti: 0, ultimiDa: n };
         }
-        return {
-            prima: voci.slice(0, PRIMI),
-            nascosti: voci.length - PRIMI - ULTIMI,
-            dopo: voci.slice(voci.length - ULTIMI),
-        };
+        return { primi: PRIMI, nascosti: n - PRIMI - ULTIMI, ultimiDa: n - ULTIMI };
     }
 
     // ---- Reading the memory ------------------------------------------------------------------
+
+    // Where a walk keeps what it reads: the nodes' addresses and elements in
+    // typed arrays that grow as needed and are used again by the next walk
+    // into the same place, so that a reading allocates nothing per node.
+    function nuovoPosto() {
+        return { indirizzi: new Uint32Array(64), elementi: new Float32Array(64) };
+    }
+
+    function cresci(posto) {
+        const indirizzi = new Uint32Array(posto.indirizzi.length * 2);
+        const elementi = new Float32Array(posto.elementi.length * 2);
+        indirizzi.set(posto.indirizzi);
+        elementi.set(posto.elementi);
+        posto.indirizzi = indirizzi;
+        posto.elementi = elementi;
+    }
+
+    // One bit for each aligned address of the memory, set while a walk has met
+    // the node there; each walk clears the bits it set before it returns.
+    let incontrati = new Uint32Array(0);
+
+    function bitIncontrati(byteMemoria) {
+        const parole = Math.ceil(byteMemoria / ALLINEAMENTO / 32);
+        if (incontrati.length < parole) {
+            incontrati = new Uint32Array(parole);
+        }
+        return incontrati;
+    }
 
     // Walks the chain that starts at `inizio` in `vista` (a DataView of the
     // program's memory), nodes laid out as `forma` says ({dimensione, posElem,
     // posPnext}). Gives the nodes' addresses and elements in chain order, the
     // next pointer of the last one read (`fine`: 0 when the chain ends at NULL),
     // and a note when the walk stopped before NULL: an address that cannot be a
-    // node's, a node already met, or a chain too long to be one.
-    function leggiCatena(vista, inizio, forma) {
-        const indirizzi = [];
-        const elementi = [];
-        const visti = new Set();
+    // node's, a node already met, or a chain too long to be one. Read into
+    // `posto` (nuovoPosto), the addresses and elements are views of its typed
+    // arrays, valid until the next walk into it; without it, plain arrays.
+    function leggiCatena(vista, inizio, forma, posto) {
+        const dove = posto || nuovoPosto();
+        const bit = bitIncontrati(vista.byteLength);
+        let n = 0;
         let p = inizio >>> 0;
         let nota = null;
         while (p !== 0) {
@@ -85,52 +112,87 @@
                 nota = { tipo: "indirizzo", indirizzo: p };
                 break;
             }
-            if (visti.has(p)) {
+            const parola = p >>> 7;
+            const maschera = 1 << ((p >>> 2) & 31);
+            if ((bit[parola] & maschera) !== 0) {
                 nota = { tipo: "ciclo", indirizzo: p };
                 break;
             }
-            if (indirizzi.length >= PASSI_MASSIMI) {
+            if (n >= PASSI_MASSIMI) {
                 nota = { tipo: "lunga", indirizzo: p };
                 break;
             }
-            visti.add(p);
-            indirizzi.push(p);
-            elementi.push(vista.getFloat32(p + forma.posElem, true));
+            bit[parola] |= maschera;
+            if (n === dove.indirizzi.length) {
+                cresci(dove);
+            }
+            dove.indirizzi[n] = p;
+            dove.elementi[n] = vista.getFloat32(p + forma.posElem, true);
+            ++n;
             p = vista.getUint32(p + forma.posPnext, true);
         }
-        return { indirizzi, elementi, fine: p, nota };
+        for (let i = 0; i < n; ++i) {
+            const a = dove.indirizzi[i];
+            bit[a >>> 7] &= ~(1 << ((a >>> 2) & 31));
+        }
+        const indirizzi = dove.indirizzi.subarray(0, n);
+        const elementi = dove.elementi.subarray(0, n);
+        return posto
+            ? { indirizzi, elementi, fine: p, nota }
+            : { indirizzi: Array.from(indirizzi), elementi: Array.from(elementi), fine: p, nota };
     }
 
     // Reads the program's state at the addresses it gave (`dove`: pStart,
-    // scelta, ceLista and the node's layout). The chain is walked only while
-    // the list exists: after a deallocation the handle points to freed memory.
-    function leggiStato(vista, dove) {
+    // scelta, ceLista and the node's layout), the chain into `posto` if given
+    // (as leggiCatena). The chain is walked only while the list exists: after
+    // a deallocation the handle points to freed memory.
+    function leggiStato(vista, dove, posto) {
         const ceLista = vista.getInt32(dove.ceLista, true);
         const pStart = vista.getUint32(dove.pStart, true);
         const scelta = vista.getInt32(dove.scelta, true);
         const catena =
             ceLista === 1
-                ? leggiCatena(vista, pStart, dove)
+                ? leggiCatena(vista, pStart, dove, posto)
                 : { indirizzi: [], elementi: [], fine: 0, nota: null };
         return { ceLista, pStart, scelta, catena };
     }
 
     // What the last command did, from the readings at its pause and at the one
-    // before: the node it created, and the nodes it freed, as they were.
+    // before: the node it created, and the nodes it freed, as they were. A
+    // command changes the chain in one stretch: past the nodes both readings
+    // begin and end with, what is left of each is what changed, and only that
+    // is compared (no address is in both a common end and a changed stretch,
+    // since a chain meets each node once).
     function effetto(prima, dopo) {
-        const primaInsieme = new Set(prima.catena.indirizzi);
-        const dopoInsieme = new Set(dopo.catena.indirizzi);
-        const nuovi = new Set(dopo.catena.indirizzi.filter((a) => !primaInsieme.has(a)));
-        const liberati = [];
-        prima.catena.indirizzi.forEach((a, i) => {
-            if (!dopoInsieme.has(a)) {
-                const successivo =
-                    i + 1 < prima.catena.indirizzi.length
-                        ? prima.catena.indirizzi[i + 1]
-                        : prima.catena.fine;
-                liberati.push({ indirizzo: a, elem: prima.catena.elementi[i], pnext: successivo });
+        const a = prima.catena.indirizzi;
+        const b = dopo.catena.indirizzi;
+        const corta = Math.min(a.length, b.length);
+        let inizio = 0;
+        while (inizio < corta && a[inizio] === b[inizio]) {
+            ++inizio;
+        }
+        let coda = 0;
+        while (coda < corta - inizio && a[a.length - 1 - coda] === b[b.length - 1 - coda]) {
+            ++coda;
+        }
+        const tolti = new Set(a.slice(inizio, a.length - coda));
+        const messi = new Set(b.slice(inizio, b.length - coda));
+        const nuovi = new Set();
+        for (const indirizzo of messi) {
+            if (!tolti.has(indirizzo)) {
+                nuovi.add(indirizzo);
             }
-        });
+        }
+        const liberati = [];
+        for (let i = inizio; i < a.length - coda; ++i) {
+            if (!messi.has(a[i])) {
+                liberati.push({
+                    indirizzo: a[i],
+                    elem: prima.catena.elementi[i],
+                    pnext: i + 1 < a.length ? a[i + 1] : prima.catena.fine,
+                });
+            }
+        }
         return { nuovi, liberati };
     }
 
@@ -140,26 +202,39 @@
         return n === 1 ? "1 nodo" : n + " nodi";
     }
 
-    // The values in `elementi`, as the program prints them, those in the middle
-    // of a long chain left out.
+    // The values in `elementi` (an array or a typed array), as the program
+    // prints them, those in the middle of a long chain left out.
     function elencoValori(elementi, formatta) {
-        const valori = (parte) => parte.map(formatta).join(", ");
-        const { prima, nascosti, dopo } = piega(elementi);
+        const valori = (da, a) => Array.from(elementi.slice(da, a), formatta).join(", ");
+        const n = elementi.length;
+        const { primi, nascosti, ultimiDa } = piega(n);
         if (nascosti === 0) {
-            return valori(prima);
+            return valori(0, n);
         }
         return (
             "i primi " +
-            prima.length +
+            primi +
             ": " +
-            valori(prima) +
+            valori(0, primi) +
             "; poi " +
             nodi(nascosti) +
             " non mostrati; gli ultimi " +
-            dopo.length +
+            (n - ultimiDa) +
             ": " +
-            valori(dopo)
+            valori(ultimiDa, n)
         );
+    }
+
+    // Where the first of the nodes in `nuovi` lies in `indirizzi`: -1 if none.
+    function posizioneNuovo(indirizzi, nuovi) {
+        let primo = -1;
+        for (const indirizzo of nuovi) {
+            const i = indirizzi.indexOf(indirizzo);
+            if (i >= 0 && (primo < 0 || i < primo)) {
+                primo = i;
+            }
+        }
+        return primo;
     }
 
     function testoNota(nota) {
@@ -221,7 +296,7 @@
                     " al sistema operativo: nodi abbandonati, mai liberati."
             );
         } else if (fatto.nuovi.size > 0) {
-            const i = catena.indirizzi.findIndex((a) => fatto.nuovi.has(a));
+            const i = posizioneNuovo(catena.indirizzi, fatto.nuovi);
             frasi.push(
                 "L'ultimo comando ha creato il nodo in posizione " +
                     (i + 1) +
@@ -293,29 +368,29 @@
         return nodo;
     }
 
-    // The nodes of `voci` ({indirizzo, elem, pnext, stato, nome}) in a list of
-    // class `classe`, a long chain folded.
-    function disegnaElenco(classe, voci) {
+    // `n` nodes in a list of class `classe`, a long chain folded; `voce(i)`
+    // gives the i-th ({indirizzo, elem, pnext, stato, nome}), asked only of
+    // those shown.
+    function disegnaElenco(classe, n, voce) {
         const elenco = crea("ol", classe);
-        const aggiungi = (voce) =>
+        const aggiungi = (i) => {
+            const v = voce(i);
             elenco.appendChild(
-                disegnaNodo(
-                    voce.indirizzo,
-                    voce.elem,
-                    voce.pnext,
-                    voce.stato,
-                    voce.nome,
-                    voce.scritto
-                )
+                disegnaNodo(v.indirizzo, v.elem, v.pnext, v.stato, v.nome, v.scritto)
             );
-        const { prima, nascosti, dopo } = piega(voci);
-        prima.forEach(aggiungi);
+        };
+        const { primi, nascosti, ultimiDa } = piega(n);
+        for (let i = 0; i < primi; ++i) {
+            aggiungi(i);
+        }
         if (nascosti > 0) {
             const segno = crea("li", "piega", "… " + nodi(nascosti) + " non mostrati …");
             segno.dataset.nascosti = String(nascosti);
             elenco.appendChild(segno);
         }
-        dopo.forEach(aggiungi);
+        for (let i = ultimiDa; i < n; ++i) {
+            aggiungi(i);
+        }
         return elenco;
     }
 
@@ -367,15 +442,15 @@
         variabili.appendChild(pstart);
         disegno.appendChild(variabili);
 
-        const voci = catena.indirizzi.map((indirizzo, i) => ({
-            indirizzo,
+        const voce = (i) => ({
+            indirizzo: catena.indirizzi[i],
             elem: formatta(catena.elementi[i]),
             pnext: i + 1 < n ? catena.indirizzi[i + 1] : catena.fine,
-            stato: uscita ? "abbandonato" : fatto.nuovi.has(indirizzo) ? "nuovo" : "vivo",
+            stato: uscita ? "abbandonato" : fatto.nuovi.has(catena.indirizzi[i]) ? "nuovo" : "vivo",
             nome: [i === 0 ? "Fondo" : "", i === n - 1 ? "Testa" : ""].filter(Boolean).join(" e "),
-            scritto: segnato(indirizzo),
-        }));
-        disegno.appendChild(disegnaElenco("catena", voci));
+            scritto: segnato(catena.indirizzi[i]),
+        });
+        disegno.appendChild(disegnaElenco("catena", n, voce));
         if (catena.nota !== null) {
             disegno.appendChild(crea("p", "nota", testoNota(catena.nota)));
         }
@@ -402,15 +477,12 @@
         if (fatto.liberati.length > 0) {
             disegno.appendChild(crea("h3", "titolo-liberati", "Liberati dall'ultimo comando"));
             disegno.appendChild(
-                disegnaElenco(
-                    "liberati",
-                    fatto.liberati.map((l) => ({
-                        indirizzo: l.indirizzo,
-                        elem: formatta(l.elem),
-                        pnext: l.pnext,
-                        stato: "liberato",
-                    }))
-                )
+                disegnaElenco("liberati", fatto.liberati.length, (i) => ({
+                    indirizzo: fatto.liberati[i].indirizzo,
+                    elem: formatta(fatto.liberati[i].elem),
+                    pnext: fatto.liberati[i].pnext,
+                    stato: "liberato",
+                }))
             );
         }
         disegno.appendChild(
@@ -470,8 +542,15 @@
         const descrizione = pagina.getElementById("schema-testo");
         let programma = null;
         let dove = null;
+        // The reading drawn, and the one at the last pause, each in a place of
+        // its own; a reading that is not the pause's goes into the other.
         let lettura = null;
         let letturaPausa = null;
+        let postoPausa = nuovoPosto();
+        let postoAltro = nuovoPosto();
+        // A wait for a line has come since the last reading: the memory is
+        // read when the drawing is next drawn, not before.
+        let daLeggere = false;
         let fatto = { nuovi: new Set(), liberati: [] };
         let uscita = false;
         let disegnato = 0;
@@ -487,6 +566,17 @@
             return String.fromCharCode(...byte.subarray(indirizzo, zero)).trim();
         };
 
+        // Reads the memory into the place that the pause's reading does not use.
+        function leggiMemoria() {
+            daLeggere = false;
+            try {
+                lettura = leggiStato(new DataView(programma.HEAPU8.buffer), dove, postoAltro);
+            } catch (errore) {
+                lettura = null;
+            }
+            return lettura;
+        }
+
         function ridisegna() {
             if (sezione.hidden) {
                 return;
@@ -498,18 +588,23 @@
                         passato
                     )
                 );
-            } else if (lettura !== null) {
-                performance.mark("lista-schema-inizio");
-                disegna({
-                    contenitore,
-                    descrizione,
-                    lettura,
-                    fatto,
-                    uscita,
-                    dove,
-                    formatta,
-                });
-                performance.measure("lista-schema", "lista-schema-inizio");
+            } else {
+                if (daLeggere) {
+                    leggiMemoria();
+                }
+                if (lettura !== null) {
+                    performance.mark("lista-schema-inizio");
+                    disegna({
+                        contenitore,
+                        descrizione,
+                        lettura,
+                        fatto,
+                        uscita,
+                        dove,
+                        formatta,
+                    });
+                    performance.measure("lista-schema", "lista-schema-inizio");
+                }
             }
             disegnato = performance.now();
         }
@@ -537,6 +632,7 @@
                 dove = null;
                 lettura = null;
                 letturaPausa = null;
+                daLeggere = false;
                 fatto = { nuovi: new Set(), liberati: [] };
                 uscita = false;
                 passato = null;
@@ -545,27 +641,29 @@
             trova(indirizzi) {
                 dove = indirizzi;
             },
-            // The program waits: for a line, or at a pause (`tipo` "tasto").
+            // The program waits: for a line, or at a pause (`tipo` "tasto"). A
+            // pause is read at once, since the next pause's drawing shows what
+            // the command between them did; a wait for a line only when drawn.
             leggi(tipo) {
                 if (programma === null || dove === null) {
                     return;
                 }
-                try {
-                    lettura = leggiStato(new DataView(programma.HEAPU8.buffer), dove);
-                } catch (errore) {
-                    lettura = null;
+                if (tipo !== "tasto") {
+                    daLeggere = true;
                     return;
                 }
-                if (tipo === "tasto") {
-                    const vuoto = { catena: { indirizzi: [], elementi: [], fine: 0 } };
-                    fatto = effetto(letturaPausa || vuoto, lettura);
-                    letturaPausa = lettura;
-                    // Choice 0 (or the end of the input) pauses once more, then ends.
-                    uscita =
-                        lettura.scelta === 0 &&
-                        lettura.ceLista === 1 &&
-                        lettura.catena.indirizzi.length > 0;
+                if (leggiMemoria() === null) {
+                    return;
                 }
+                const vuoto = { catena: { indirizzi: [], elementi: [], fine: 0 } };
+                fatto = effetto(letturaPausa || vuoto, lettura);
+                letturaPausa = lettura;
+                [postoPausa, postoAltro] = [postoAltro, postoPausa];
+                // Choice 0 (or the end of the input) pauses once more, then ends.
+                uscita =
+                    lettura.scelta === 0 &&
+                    lettura.ceLista === 1 &&
+                    lettura.catena.indirizzi.length > 0;
             },
             disegna: ridisegna,
             disegnato: () => disegnato,
