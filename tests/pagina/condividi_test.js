@@ -411,48 +411,47 @@ caso("the link of 1,000 commands", async () => {
 
 // The addresses and values in `testo`, sorted.
 function indirizziEValori(testo) {
-    return (testo.match(/0x[0-9a-f]{8}|NULL|-?\d+\.\d\d/g) || []).sort();
+    return (testo.match(/0x[0-9a-f]{8}|NULL|\?|-?\d+\.\d\d/g) || []).sort();
 }
 
-caso("the drawing of 5 nodes and a freed one, saved as SVG and PNG", async () => {
-    const pagina = await nuovaPagina({ viewport: { width: 1100, height: 900 } });
-    await c.conLista(pagina, INDIRIZZO, [1.5, -2.25, 3, 40.125, 5, 6]);
-    await c.invia(pagina, "7");
-    await c.invia(pagina, "3");
-    await c.aspetta(pagina, "tasto");
-    const mostrato = await quadro(pagina);
-    assert.strictEqual(mostrato.catena.length, 5);
-    assert.strictEqual(mostrato.liberati.length, 1);
-    const visibile = await pagina.evaluate(
-        () => document.getElementById("schema-disegno").innerText
+// The text the page's drawing shows, with the NULL that its style sheet
+// draws at the end of a chain.
+function testoDisegno(pagina) {
+    return pagina.evaluate(
+        () =>
+            document.getElementById("schema-disegno").innerText +
+            (document.querySelector("#schema .catena > .nodo") ? "\nNULL" : "")
     );
-    await pagina.locator("#schema").screenshot({ path: path.join(CARTELLA, "schema-pagina.png") });
+}
 
+// Clicks Salva lo schema and saves the two files it offers in `cartella`:
+// their paths by name.
+async function salvaSchema(pagina, cartella) {
     const scaricati = {};
     const arrivati = new Promise((fatto) => {
-        pagina.on("download", async (d) => {
-            const percorso = path.join(CARTELLA, d.suggestedFilename());
+        const ascolta = async (d) => {
+            const percorso = path.join(cartella, d.suggestedFilename());
             await d.saveAs(percorso);
             scaricati[d.suggestedFilename()] = percorso;
             if (Object.keys(scaricati).length === 2) {
+                pagina.off("download", ascolta);
                 fatto();
             }
-        });
+        };
+        pagina.on("download", ascolta);
     });
     await pagina.click("#salva-schema");
     await arrivati;
     assert.deepStrictEqual(Object.keys(scaricati).sort(), ["lista-schema.png", "lista-schema.svg"]);
-    // Saving leaves the pause waiting, and the field has the keys.
-    const s = await c.stato(pagina);
-    assert.strictEqual(s.attesa, "tasto");
-    assert.strictEqual(await pagina.evaluate(() => document.activeElement.id), "riga");
-    await pagina.keyboard.press("x");
-    await c.prossimaAttesa(pagina, s.attese);
+    return scaricati;
+}
 
-    // The SVG alone, no other file: the same addresses and values as visible text.
-    const svg = await nuovaPagina({ viewport: { width: 900, height: 900 }, deviceScaleFactor: 2 });
-    await svg.goto("file://" + scaricati["lista-schema.svg"]);
-    const lettura = await svg.evaluate(() => {
+// The SVG file at `percorso` opened alone in `pagina`: the text it shows
+// (each <text> drawn inside the picture, in a colour other than the
+// background's), its title, description and font families, and its size.
+async function leggiSvg(pagina, percorso) {
+    await pagina.goto("file://" + percorso);
+    return pagina.evaluate(() => {
         const radice = document.documentElement;
         const riquadro = radice.getBoundingClientRect();
         const testi = Array.from(document.querySelectorAll("text"))
@@ -481,11 +480,32 @@ caso("the drawing of 5 nodes and a freed one, saved as SVG and PNG", async () =>
             altezza: radice.height.baseVal.value,
         };
     });
-    // The page draws the NULL at the chain's end with its style sheet, not as text.
-    assert.deepStrictEqual(
-        indirizziEValori(lettura.testi.join("\n")),
-        indirizziEValori(visibile + "\nNULL")
-    );
+}
+
+caso("the drawing of 5 nodes and a freed one, saved as SVG and PNG", async () => {
+    const pagina = await nuovaPagina({ viewport: { width: 1100, height: 900 } });
+    await c.conLista(pagina, INDIRIZZO, [1.5, -2.25, 3, 40.125, 5, 6]);
+    await c.invia(pagina, "7");
+    await c.invia(pagina, "3");
+    await c.aspetta(pagina, "tasto");
+    const mostrato = await quadro(pagina);
+    assert.strictEqual(mostrato.catena.length, 5);
+    assert.strictEqual(mostrato.liberati.length, 1);
+    const visibile = await testoDisegno(pagina);
+    await pagina.locator("#schema").screenshot({ path: path.join(CARTELLA, "schema-pagina.png") });
+
+    const scaricati = await salvaSchema(pagina, CARTELLA);
+    // Saving leaves the pause waiting, and the field has the keys.
+    const s = await c.stato(pagina);
+    assert.strictEqual(s.attesa, "tasto");
+    assert.strictEqual(await pagina.evaluate(() => document.activeElement.id), "riga");
+    await pagina.keyboard.press("x");
+    await c.prossimaAttesa(pagina, s.attese);
+
+    // The SVG alone, no other file: the same addresses and values as visible text.
+    const svg = await nuovaPagina({ viewport: { width: 900, height: 900 }, deviceScaleFactor: 2 });
+    const lettura = await leggiSvg(svg, scaricati["lista-schema.svg"]);
+    assert.deepStrictEqual(indirizziEValori(lettura.testi.join("\n")), indirizziEValori(visibile));
     assert.strictEqual(lettura.desc, mostrato.testo);
     assert.strictEqual(lettura.titolo, "Schema della memoria");
     assert.ok(lettura.famiglie.length > 0 && lettura.famiglie.every((f) => /monospace$/.test(f)));
@@ -534,6 +554,48 @@ caso("the drawing of 5 nodes and a freed one, saved as SVG and PNG", async () =>
     assert.ok(differenza.chiari > 2000, JSON.stringify(differenza));
     await chiudi(confronto);
     await chiudi(pagina);
+});
+
+// The state between two steps of a command, as the steps' buttons show it,
+// saved as it is shown, not as the present is.
+caso("a step of a command, saved as shown", async () => {
+    const pagina = await nuovaPagina();
+    await c.conLista(pagina, INDIRIZZO, [1.5, -2.25]);
+    await c.invia(pagina, "4");
+    await c.invia(pagina, "9.75");
+    await c.invia(pagina, "1");
+    await c.aspetta(pagina, "tasto");
+    const presente = await testoDisegno(pagina);
+    const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-passo-"));
+    const svg = await nuovaPagina();
+    const visti = new Set();
+    for (let passo = 0; passo < 3; ++passo) {
+        await pagina.click("#passo-indietro");
+        const mostrato = await testoDisegno(pagina);
+        visti.add(mostrato);
+        const { "lista-schema.svg": file } = await salvaSchema(pagina, cartella);
+        const lettura = await leggiSvg(svg, file);
+        assert.deepStrictEqual(
+            indirizziEValori(lettura.testi.join("\n")),
+            indirizziEValori(mostrato),
+            "step back " + (passo + 1)
+        );
+        assert.strictEqual(
+            lettura.desc,
+            await pagina.evaluate(() => document.getElementById("schema-testo").textContent)
+        );
+        // Nothing else: each piece of its text is one of the drawing's.
+        const parole = await pagina.evaluate(
+            () => document.getElementById("titolo-schema").textContent
+        );
+        const fuori = lettura.testi.filter((t) => !(parole + "\n" + mostrato).includes(t));
+        assert.deepStrictEqual(fuori, [], "step back " + (passo + 1));
+    }
+    assert.ok(!visti.has(presente) && visti.size > 1, "the steps showed no other state");
+    assert.strictEqual((await c.stato(pagina)).attesa, "tasto");
+    await chiudi(svg);
+    await chiudi(pagina);
+    fs.rmSync(cartella, { recursive: true });
 });
 
 // ---- A key typed ahead -----------------------------------------------------------------------
