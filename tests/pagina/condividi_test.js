@@ -492,7 +492,9 @@ caso("the drawing of 5 nodes and a freed one, saved as SVG and PNG", async () =>
     assert.strictEqual(mostrato.catena.length, 5);
     assert.strictEqual(mostrato.liberati.length, 1);
     const visibile = await testoDisegno(pagina);
-    await pagina.locator("#schema").screenshot({ path: path.join(CARTELLA, "schema-pagina.png") });
+    await pagina
+        .locator("#schema-disegno")
+        .screenshot({ path: path.join(CARTELLA, "schema-pagina.png") });
 
     const scaricati = await salvaSchema(pagina, CARTELLA);
     // Saving leaves the pause waiting, and the field has the keys.
