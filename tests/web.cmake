@@ -1,5 +1,7 @@
-# The web tests: the unit tests and every session under node, the allocation error
-# under a small heap, and the page and its memory drawing in a real browser.
+# The web tests: the unit tests and every session under node, the allocation
+# error under a small heap, a reader that goes away; the page's parts under
+# node (the memory drawing's walk, the link, the SVG, the steps' recorder)
+# and the page itself in Chromium.
 if(LISTA_GTEST_MAIN)
   lista_unita_test(unita/conversioni_test.cpp)
   target_link_options(unita_test PRIVATE -sENVIRONMENT=node -sWASM_ASYNC_COMPILATION=0)
