@@ -360,6 +360,14 @@ caso("markup and script in a fragment are typed as text", async () => {
     assert.deepStrictEqual(visto, { elementi: 0, colpito: undefined });
     assert.strictEqual(await c.digitato(pagina), pezzi.filter((p) => p.endsWith("\n")).join(""));
     assert.ok((await c.scritto(pagina)).includes(ERRORE_SCELTA));
+    // Ricomincia starts the program anew, without the link's input.
+    await c.invia(pagina, "0");
+    await c.continua(pagina);
+    await c.aspetta(pagina, "fine");
+    const digitato = await c.digitato(pagina);
+    await pagina.click("#ricomincia");
+    await c.aspetta(pagina, "riga");
+    assert.strictEqual(await c.digitato(pagina), digitato);
     await chiudi(pagina);
 });
 
