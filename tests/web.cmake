@@ -42,5 +42,9 @@ lista_test(passi_pagina ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/passi_p
 # key typed ahead of a pause, on the page.
 lista_test(condividi ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/condividi_test.js
            ${PROJECT_BINARY_DIR}/lista.html)
-set_tests_properties(pagina schema_pagina passi_pagina condividi PROPERTIES
+# The first screen shown with the page before the program runs, and what is
+# sent before the program is ready.
+lista_test(primo_schermo ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/primo_schermo_test.js
+           ${PROJECT_BINARY_DIR}/lista.html)
+set_tests_properties(pagina schema_pagina passi_pagina condividi primo_schermo PROPERTIES
                      ENVIRONMENT NODE_PATH=${PROJECT_BINARY_DIR}/node_modules TIMEOUT 300)

@@ -2,6 +2,7 @@
 // into a queue that the program reads from; keys, taps and phone input end
 // a pause. At a start from a link, the link's pieces are read first, each
 // in its turn (registro.js). Whatever the program reads is recorded there.
+// What was sent before this script ran (anticipo.js) comes first.
 //
 // ListaPagina.invio:
 //   prendiRiga(n)   the next bytes of the first line sent, at most `n`,
@@ -24,6 +25,7 @@
     const consoleEl = P.elemento("console");
     const modulo = P.elemento("modulo-riga");
     const campo = P.elemento("riga");
+    const anticipo = window.listaAnticipo;
 
     // ---- The queue -----------------------------------------------------------------------
 
@@ -152,6 +154,14 @@
 
     // Ctrl-D sends the line without its line break, as a terminal does; on an
     // empty field it ends the input.
+    function finisci(testo) {
+        if (testo === "") {
+            coda.push(INPUT_CHIUSO);
+        } else {
+            invia(testo);
+        }
+    }
+
     campo.addEventListener("keydown", (evento) => {
         if (
             evento.key.toLowerCase() !== "d" ||
@@ -165,12 +175,8 @@
         if (attesa.inPausa() || attesa.terminato()) {
             return;
         }
-        if (campo.value === "") {
-            coda.push(INPUT_CHIUSO);
-        } else {
-            invia(campo.value);
-            campo.value = "";
-        }
+        finisci(campo.value);
+        campo.value = "";
         attesa.arrivato();
     });
 
@@ -202,23 +208,11 @@
         );
     }
 
-    // A character typed while another control has the keys goes to the field
-    // when the program waits for a line.
+    // A character typed while another control has the keys goes to the field,
+    // unless the program is at a pause or has ended: before it starts and
+    // while it runs it is typed ahead.
     document.addEventListener("keydown", (evento) => {
-        if (
-            attesa.tipo() === attesa.RIGA &&
-            evento.key.length === 1 &&
-            evento.key !== " " &&
-            !evento.ctrlKey &&
-            !evento.altKey &&
-            !evento.metaKey &&
-            evento.target !== campo &&
-            !(
-                (evento.target instanceof HTMLInputElement ||
-                    evento.target instanceof HTMLTextAreaElement) &&
-                !evento.target.readOnly
-            )
-        ) {
+        if (!attesa.inPausa() && !attesa.terminato() && anticipo.perIlCampo(evento, campo)) {
             campo.focus({ preventScroll: true });
         }
     });
@@ -278,15 +272,9 @@
         if (testo === "" || attesa.terminato()) {
             return;
         }
-        const inizio = campo.selectionStart ?? campo.value.length;
-        const dopo = campo.value.slice(campo.selectionEnd ?? campo.value.length);
-        const righe = (campo.value.slice(0, inizio) + testo).split("\n");
-        const ultima = righe.pop();
-        for (const riga of righe) {
+        for (const riga of anticipo.incolla(campo, testo)) {
             invia(riga + "\n");
         }
-        campo.value = ultima + dopo;
-        campo.setSelectionRange(ultima.length, ultima.length);
         attesa.arrivato();
     }
 
@@ -299,6 +287,17 @@
         evento.preventDefault();
         digita(testo);
     });
+
+    // What was sent before this script ran, in order; from now on the field's
+    // events are this script's.
+    anticipo.attivo = false;
+    for (const inviato of anticipo.voci) {
+        if ("riga" in inviato) {
+            invia(inviato.riga + "\n");
+        } else {
+            finisci(inviato.fine);
+        }
+    }
 
     P.invio = { prendiRiga, prendiTasto, digita, svuota };
 })();

@@ -7,7 +7,13 @@
 // How a typed line and a written byte travel (the scripts, in the order
 // they run: pagina.js, trascrizione.js, attesa.js, registro.js, invio.js,
 // condividi.js, salva_schema.js, passi.js, passi_pagina.js, programma.js;
-// collegamento.js and schema_svg.js before them, which need no page):
+// collegamento.js and schema_svg.js before them, which need no page; and
+// anticipo.js first of all, in the page's head):
+//   the first screen comes with the page (made at build time by running the
+//     program to its first wait, primo_schermo.js) --the program's own
+//     output, piece by piece--> trascrizione.js confirms it or replaces it.
+//   #riga --Enter, Ctrl-D, paste before invio.js has run--> anticipo.js,
+//     kept in order --> invio.js sends it on when it starts.
 //   #riga --Invio, Ctrl-D, paste--> invio.js: the queue (a line's bytes)
 //     --the program's wait takes it (attesa.js: attendi, or arrivato when
 //       the line comes after the wait began)--> listaRiga(n) --> program;
@@ -30,7 +36,8 @@
 //     command; the step buttons draw a past state through schema.js.
 //
 // What tests read: #trascrizione (role="log"), its .uscita (what the program
-// wrote) and .eco (what was typed) pieces; #console's data-attesa ("riga"
+// wrote) and .eco (what was typed) pieces, and its data-primo-schermo
+// ("atteso", then "confermato" or "sostituito"); #console's data-attesa ("riga"
 // while the program waits for a line, "tasto" during a pause, "fine" once it
 // has ended) and data-attese (how many waits so far); window.lista.stato,
 // the exit status once the program has ended.

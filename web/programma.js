@@ -62,6 +62,8 @@
     // The program cannot start in this browser.
     function bloccato(errore) {
         console.error(errore);
+        // The first screen shown with the page goes: the program never wrote it.
+        trascrizione.mostra();
         avviso.hidden = false;
         attesa.termina();
     }
