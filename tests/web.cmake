@@ -46,5 +46,8 @@ lista_test(condividi ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/condividi_
 # sent before the program is ready.
 lista_test(primo_schermo ${LISTA_NODE} ${CMAKE_CURRENT_SOURCE_DIR}/pagina/primo_schermo_test.js
            ${PROJECT_BINARY_DIR}/lista.html)
-set_tests_properties(pagina schema_pagina passi_pagina condividi primo_schermo PROPERTIES
+# The steps' benchmark, shortened: steps shown at 1,000 nodes.
+lista_test(benchmark_passi ${LISTA_NODE} ${PROJECT_SOURCE_DIR}/bench/passi_bench.js
+           ${PROJECT_BINARY_DIR}/lista.html --steps 300)
+set_tests_properties(pagina schema_pagina passi_pagina condividi primo_schermo benchmark_passi PROPERTIES
                      ENVIRONMENT NODE_PATH=${PROJECT_BINARY_DIR}/node_modules TIMEOUT 300)

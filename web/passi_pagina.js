@@ -45,18 +45,29 @@
     if (righe[righe.length - 1] === "") {
         righe.pop();
     }
-    const elementiRiga = righe.map((testo, i) => {
-        const riga = document.createElement("span");
-        riga.className = "riga";
-        riga.dataset.numero = String(i + 1);
-        riga.textContent = testo + "\n";
-        return riga;
-    });
-    codice.replaceChildren(...elementiRiga);
+    // Made one element per line once the program waits and the browser is
+    // idle, or when a line is first marked: the first menu waits for none.
+    let elementiRiga = null;
+    function elementi() {
+        if (elementiRiga === null) {
+            elementiRiga = righe.map((testo, i) => {
+                const riga = document.createElement("span");
+                riga.className = "riga";
+                riga.dataset.numero = String(i + 1);
+                riga.textContent = testo + "\n";
+                return riga;
+            });
+            codice.replaceChildren(...elementiRiga);
+        }
+        return elementiRiga;
+    }
     let rigaSegnata = null;
 
     function segnaRiga(numero) {
-        const riga = numero > 0 ? elementiRiga[numero - 1] : null;
+        if (numero === 0 && rigaSegnata === null) {
+            return;
+        }
+        const riga = numero > 0 ? elementi()[numero - 1] : null;
         if (riga === rigaSegnata) {
             return;
         }
@@ -280,6 +291,9 @@
         attende(tipo) {
             if (registrazione === null) {
                 return;
+            }
+            if (elementiRiga === null) {
+                (window.requestIdleCallback || setTimeout)(elementi);
             }
             if (tipo === P.attesa.TASTO) {
                 registrazione.comando();

@@ -1,0 +1,143 @@
+// Benchmark of the steps (Passo per passo) in headless Chromium: a session
+// of 1,000 insertions pasted at once, then choice 9, which frees the 1,000
+// nodes; then every step shown, one "Passo indietro" at a time, from the
+// present back through the whole deallocation (each state drawn with up to
+// 1,000 blocks, off the chain, and #passi holding its 1,001 steps) and on
+// into the insertions (a chain of up to 1,000 nodes, folded), and "Torna al
+// presente" from there. Each time is from the click to the page laid out
+// again; the baseline, in the same run, is a redraw of the present's drawing
+// of the 1,000 nodes (hidden and shown again), built and laid out.
+//
+// Usage: node bench/passi_bench.js PATH/lista.html [--steps N]   (N steps back, 1,200 by default)
+// Needs playwright-core (NODE_PATH) and Chromium, as the page's tests do.
+"use strict";
+
+const path = require("path");
+const c = require("../tests/pagina/pagina_comune");
+
+const PAGINA = path.resolve(process.argv[2]);
+const PASSI = Number((process.argv.join(" ").match(/--steps (\d+)/) || [0, 1200])[1]);
+const NODI = 1000;
+const MASSIMO = 50;
+
+const ordinati = (valori) => [...valori].sort((a, b) => a - b);
+const quantile = (valori, q) => {
+    const o = ordinati(valori);
+    return o[Math.min(o.length - 1, Math.floor(q * o.length))];
+};
+const riassunto = (valori) =>
+    "median " +
+    quantile(valori, 0.5).toFixed(1) +
+    " ms, 95th percentile " +
+    quantile(valori, 0.95).toFixed(1) +
+    " ms, at most " +
+    Math.max(...valori).toFixed(1) +
+    " ms";
+
+async function main() {
+    const browser = await c.avviaBrowser();
+    let esito = 0;
+    try {
+        const contesto = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+        const pagina = await contesto.newPage();
+        await c.apri(pagina, "file://" + PAGINA);
+        const righe = ["1", "x"];
+        for (let i = 0; i < NODI; ++i) {
+            righe.push("3", String(i / 4), "x");
+        }
+        righe.push("9");
+        const inizio = Date.now();
+        await c.incolla(pagina, righe);
+        await pagina.waitForFunction(
+            () =>
+                document.getElementById("console").dataset.attesa === "tasto" &&
+                document.querySelectorAll("#passi .passo[data-tipo='libera']").length > 0,
+            null,
+            { timeout: 120000, polling: 50 }
+        );
+        const letto = Date.now() - inizio;
+        const misure = await pagina.evaluate(async (passi) => {
+            const schema = document.getElementById("schema");
+            const fotogramma = () => new Promise((fatto) => requestAnimationFrame(() => fatto()));
+            // From a click to the page laid out again.
+            const tempo = (pulsante) => {
+                const t = performance.now();
+                pulsante.click();
+                void schema.offsetHeight;
+                return performance.now() - t;
+            };
+            const risultato = {
+                numero: Number(schema.dataset.passi),
+                passiDealloca: document.querySelectorAll("#passi .passo").length,
+                base: [],
+                indietro: [],
+                presente: [],
+                nodiMassimi: 0,
+            };
+            const interruttore = document.getElementById("interruttore-schema");
+            for (let i = 0; i < 15; ++i) {
+                interruttore.click();
+                await fotogramma();
+                risultato.base.push(tempo(interruttore));
+                await fotogramma();
+            }
+            const indietro = document.getElementById("passo-indietro");
+            for (let i = 0; i < passi; ++i) {
+                risultato.indietro.push(tempo(indietro));
+                risultato.nodiMassimi = Math.max(
+                    risultato.nodiMassimi,
+                    schema.querySelectorAll(".nodo").length
+                );
+                if (i % 50 === 0) {
+                    await fotogramma();
+                }
+            }
+            risultato.arrivo = Number(schema.dataset.passo);
+            risultato.presente.push(tempo(document.getElementById("passo-presente")));
+            return risultato;
+        }, PASSI);
+        await contesto.close();
+        const base = quantile(misure.base, 0.5);
+        console.log(
+            "a session of %d commands pasted at once (%d insertions, then choice 9): read in %d ms; " +
+                "%d steps kept, %d of them the deallocation's",
+            NODI + 2,
+            NODI,
+            letto,
+            misure.numero,
+            misure.passiDealloca
+        );
+        console.log(
+            "baseline, the present's drawing of %d nodes redrawn and laid out (15 times): %s",
+            NODI,
+            riassunto(misure.base)
+        );
+        console.log(
+            "%d steps back from the present, to step %d (up to %d nodes drawn), each shown and " +
+                "laid out: %s; median %sx the baseline (under %d ms)",
+            misure.indietro.length,
+            misure.arrivo,
+            misure.nodiMassimi,
+            riassunto(misure.indietro),
+            (quantile(misure.indietro, 0.5) / base).toFixed(2),
+            MASSIMO
+        );
+        console.log(
+            "Torna al presente from step %d: %s ms",
+            misure.arrivo,
+            misure.presente[0].toFixed(1)
+        );
+        // A shared machine's pauses show in the longest times: the median is held to the limit.
+        if (quantile(misure.indietro, 0.5) >= MASSIMO || misure.presente[0] >= MASSIMO) {
+            esito = 1;
+        }
+    } finally {
+        await browser.close();
+    }
+    process.exit(esito);
+}
+
+main().catch((errore) => {
+    console.error(errore);
+    process.exit(1);
+});
