@@ -438,6 +438,12 @@ caso("an inner insertion writes the new node's pnext before its predecessor's", 
         ),
         "pnext"
     );
+    // "Salva lo schema" saves the state shown: the block off the chain, its field framed.
+    const salvato = await pagina.evaluate(() => window.ListaPagina.salvaSchema.mostrato());
+    assert.deepStrictEqual(
+        salvato.gruppi.map((g) => g.voci.map((v) => [v.indirizzo, v.scritto])),
+        [[[nuovo, "pnext"]]]
+    );
     await pagina.click("#passo-avanti");
     assert.deepStrictEqual(
         (await leggiDisegno(pagina)).catena.map((x) => x.elem),
@@ -521,6 +527,9 @@ caso(
                 deviceScaleFactor: 2,
             },
             { nome: "desktop", viewport: { width: 1920, height: 1080 } },
+            // 1280x720 at 400% zoom, and the size of a course page's frame.
+            { nome: "zoom-400", viewport: { width: 320, height: 180 }, deviceScaleFactor: 4 },
+            { nome: "cornice", viewport: { width: 800, height: 500 } },
         ];
         for (const { nome, ...opzioni } of schermi) {
             const pagina = await nuovaPagina(Object.assign({ bypassCSP: true }, opzioni));
