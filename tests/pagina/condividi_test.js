@@ -403,12 +403,18 @@ caso("the link of 1,000 commands", async () => {
     );
     assert.ok(valore.length <= 32 * 1024, String(valore.length));
     const dopo = await nuovaPagina();
-    const inizio = Date.now();
+    // The same page opened with no link, to its first menu, for comparison.
+    let inizio = Date.now();
+    await c.apri(dopo, INDIRIZZO);
+    const tempoApri = Date.now() - inizio;
+    await dopo.goto("about:blank");
+    inizio = Date.now();
     await dopo.goto(valore);
     assert.deepStrictEqual(await aspettaQuadro(dopo, originale.trascrizione), originale);
     console.log(
-        "opened and replayed in %d ms; the same commands pasted went through in %d ms",
+        "opened and replayed in %d ms; opened with no link in %d ms; the same commands pasted went through in %d ms",
         Date.now() - inizio,
+        tempoApri,
         tempoIncolla
     );
     await chiudi(prima);
