@@ -623,6 +623,8 @@
             ricorda(visibile ? null : NASCOSTO);
             mostraSezione(visibile);
         });
+        // The page comes with it hidden, so that its first frame, the first
+        // screen, is drawn without it; shown now unless the student hid it.
         mostraSezione(ricordato() !== NASCOSTO);
 
         return {
