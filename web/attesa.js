@@ -27,8 +27,10 @@
     // control back, in milliseconds.
     const RESPIRO = 25;
     // While it runs on input given ahead, the memory drawing is redrawn at most
-    // this often, in milliseconds; each wait for the student redraws it.
-    const RIDISEGNO = 250;
+    // this often, in milliseconds; each wait for the student redraws it. A
+    // redraw of a long list, laid out, takes some 30 to 50 ms: twice a second
+    // keeps it to a tenth of the time or less.
+    const RIDISEGNO = 500;
 
     const consoleEl = P.elemento("console");
     const suggerimento = P.elemento("suggerimento");
