@@ -515,6 +515,23 @@ caso("the drawing of 5 nodes and a freed one, saved as SVG and PNG", async () =>
     const s = await c.stato(pagina);
     assert.strictEqual(s.attesa, "tasto");
     assert.strictEqual(await pagina.evaluate(() => document.activeElement.id), "riga");
+    // The drawing hidden by its button, and a command run meanwhile: what
+    // is saved is the state now, as the drawing shown again shows it.
+    const altrove = fs.mkdtempSync(path.join(os.tmpdir(), "lista-"));
+    await pagina.click("#interruttore-schema");
+    await c.continua(pagina);
+    await c.invia(pagina, "6");
+    await c.aspetta(pagina, "tasto");
+    const { "lista-schema.svg": nascosto } = await salvaSchema(pagina, altrove);
+    const testoNascosto = fs.readFileSync(nascosto, "utf8");
+    assert.ok(await pagina.evaluate(() => document.getElementById("schema").hidden));
+    await pagina.click("#interruttore-schema");
+    const { "lista-schema.svg": mostratoDopo } = await salvaSchema(pagina, altrove);
+    assert.strictEqual(testoNascosto, fs.readFileSync(mostratoDopo, "utf8"));
+    assert.notStrictEqual(testoNascosto, fs.readFileSync(scaricati["lista-schema.svg"], "utf8"));
+    fs.rmSync(altrove, { recursive: true });
+    assert.strictEqual((await c.stato(pagina)).attesa, "tasto");
+    await pagina.focus("#riga");
     await pagina.keyboard.press("x");
     await c.prossimaAttesa(pagina, s.attese);
 
