@@ -32,6 +32,7 @@
     function perIlCampo(evento, campo) {
         const bersaglio = evento.target;
         return (
+            typeof evento.key === "string" &&
             evento.key.length === 1 &&
             evento.key !== " " &&
             !evento.ctrlKey &&
@@ -81,7 +82,7 @@
             if (
                 anticipo.attivo &&
                 evento.target.id === "riga" &&
-                evento.key.toLowerCase() === "d" &&
+                String(evento.key).toLowerCase() === "d" &&
                 evento.ctrlKey &&
                 !evento.altKey &&
                 !evento.metaKey

@@ -110,15 +110,17 @@ caso("a first screen that is not the program's gives way to the program's own", 
 });
 
 // What the student sends ahead: a line typed, a paste of two lines (the
-// first key of the second ends the pause after the first command), then a
-// line typed again. The program takes them in order: it creates the list,
-// inserts 2.5 at the Testa end, and prints it.
+// first key of the second ends the pause after the first command), a line
+// typed again, and Ctrl-D on the empty field. The program takes them in
+// order: it creates the list, inserts 2.5 at the Testa end, prints it, and
+// at the pause after the print the end of the input waits for the menu.
 async function mandaAvanti(pagina) {
     await pagina.keyboard.type("1");
     await pagina.keyboard.press("Enter");
     await c.incolla(pagina, ["x3", "2.5"]);
     await pagina.keyboard.type("y8");
     await pagina.keyboard.press("Enter");
+    await pagina.keyboard.press("Control+D");
 }
 
 async function controllaRicevuto(pagina, quando) {
@@ -127,6 +129,13 @@ async function controllaRicevuto(pagina, quando) {
     const scritto = await c.scritto(pagina);
     assert.ok(scritto.includes(T.parole(T.STAMPATA)), quando + ": no print");
     assert.ok(/Fondo\s+2\.50\s+Testa/.test(scritto), quando + ": " + scritto.slice(-300));
+    // The key ends the pause; the menu then reads the end of the input, and
+    // the program leaves as at choice 0, with its last pause.
+    const prima = await c.stato(pagina);
+    await pagina.keyboard.press("z");
+    assert.strictEqual((await c.prossimaAttesa(pagina, prima.attese)).attesa, "tasto", quando);
+    assert.ok((await c.scritto(pagina)).includes("ATTENZIONE: uscita forzata!!"), quando);
+    assert.strictEqual(await c.digitato(pagina), "1\n3\n2.5\n8\n", quando);
 }
 
 caso("what is sent before the program is ready reaches it in order", async () => {
@@ -183,7 +192,7 @@ caso("what is sent before the page's scripts have run reaches the program in ord
         invio: Boolean(window.ListaPagina),
     }));
     assert.deepStrictEqual(anticipato, {
-        voci: [{ riga: "1" }, { riga: "x3" }, { riga: "2.5" }, { riga: "y8" }],
+        voci: [{ riga: "1" }, { riga: "x3" }, { riga: "2.5" }, { riga: "y8" }, { fine: "" }],
         invio: false,
     });
     rilascia();
