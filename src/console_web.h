@@ -1,6 +1,6 @@
 // What the two web hosts of the console share. The program runs in
 // WebAssembly in one of them, chosen when it is built:
-// - the page (console_pagina.cpp, host web/pagina.js): the page draws the
+// - the page (console_pagina.cpp, host web/programma.js): the page draws the
 //   dialogue and has a text field of its own, so it hands over whole lines
 //   and single keys; every wait for one is an await (Asyncify);
 // - node (console_node.cpp, host web/ospite_node.js): standard input and
@@ -22,6 +22,10 @@
 //   Module.listaPulisci()         page: the screen is cleared here
 //   Module.listaMemoria(indirizzi) page: where the list lies in memory
 //                                 (memoria_pagina.cpp)
+//   Module.listaPasso(tipo, indirizzo, riga, prima, dopo)
+//                                 page: a node allocated or freed, or a word
+//                                 written, by the list code and its line
+//                                 (passi_web.cpp)
 // and the other way, from the host into the program:
 //   ccall("main", ...)            both: runs the program, gives its status
 //   _listaValoreStampato(valore)  page: a value as the program prints it
