@@ -69,6 +69,10 @@ async function main() {
             const risultato = {
                 numero: Number(schema.dataset.passi),
                 passiDealloca: document.querySelectorAll("#passi .passo").length,
+                // The deallocation as the page lists it: a libera per node, then ceLista 1 to 0.
+                dealloca: [...document.querySelectorAll("#passi .passo")].map((p) =>
+                    [p.dataset.tipo, p.dataset.campo, p.dataset.prima, p.dataset.dopo].join(" ")
+                ),
                 base: [],
                 indietro: [],
                 presente: [],
@@ -132,8 +136,15 @@ async function main() {
         // session makes: one libera per node and ceLista set to 0.
         const fuori = quantile(misure.indietro, 0.5) >= MASSIMO || misure.presente[0] >= MASSIMO;
         console.log(fuori ? "over the %d ms target" : "within the %d ms target", MASSIMO);
-        if (misure.passiDealloca !== NODI + 1) {
-            console.error("the deallocation made %d steps, not %d", misure.passiDealloca, NODI + 1);
+        const atteso = [...Array(NODI).fill("libera   "), "scrive ceLista 1 0"];
+        if (misure.dealloca.join("\n") !== atteso.join("\n")) {
+            console.error(
+                "the deallocation's steps are not one libera per node, then ceLista 1 to 0: %s",
+                misure.dealloca
+                    .filter((d, i) => d !== atteso[i])
+                    .slice(0, 3)
+                    .join("; ")
+            );
             esito = 1;
         }
     } finally {
