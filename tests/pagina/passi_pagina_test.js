@@ -452,6 +452,39 @@ caso("an inner insertion writes the new node's pnext before its predecessor's", 
     await chiudi(pagina);
 });
 
+// The program never writes into a freed block; the page's report of one is
+// tried here with a write handed to it as the program's console would hand it.
+caso("a write into a freed block is shown as a fault, in red and in words", async () => {
+    const pagina = await nuovaPagina();
+    await c.conLista(pagina, INDIRIZZO, [1, 2]);
+    await c.invia(pagina, "5");
+    await c.aspetta(pagina, "tasto");
+    const liberato = (await leggiPassi(pagina)).passi.find((p) => p.tipo === "libera");
+    assert.ok(liberato, "choice 5 frees a node");
+    await c.continua(pagina);
+    await c.aspetta(pagina, "riga");
+    // 2.0 as a float's bits, into the freed node's elem.
+    await pagina.evaluate(
+        (indirizzo) => window.ListaPagina.passi.evento("scrive", indirizzo, 1, 0, 0x40000000),
+        parseInt(liberato.indirizzo, 16)
+    );
+    await c.invia(pagina, "8");
+    await c.aspetta(pagina, "tasto");
+    const { passi } = await leggiPassi(pagina);
+    assert.deepStrictEqual(
+        passi.map((p) => [p.tipo, p.indirizzo, p.campo, p.guasto]),
+        [["scrive", liberato.indirizzo, "elem", true]]
+    );
+    assert.ok(passi[0].testo.includes("ERRORE, il nodo è già stato liberato"), passi[0].testo);
+    const [r, g, b] = await pagina.evaluate(() =>
+        getComputedStyle(document.querySelector("#passi .passo[data-guasto]"))
+            .color.match(/\d+/g)
+            .map(Number)
+    );
+    assert.ok(r > g && r > b, "the fault is shown in red: " + [r, g, b]);
+    await chiudi(pagina);
+});
+
 caso(
     "the buttons: by Tab, Enter and Space step without reaching the program; a click ends no pause; Ricomincia starts at 0",
     async () => {
