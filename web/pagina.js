@@ -43,7 +43,8 @@
 // the exit status once the program has ended.
 //
 // The page's scripts share one object, window.ListaPagina: this file makes
-// it, with the memory drawing; each of the others adds its own part under
+// it, with the memory drawing, a file offered for download and the keys
+// given back to the field; each of the others adds its own part under
 // its name (trascrizione, attesa, registro, invio, condividi, salvaSchema,
 // passi, programma) and says at its top what that part offers. A part uses those of the scripts before it when it is
 // loaded, and those after it only from its event handlers. A new part is a
@@ -52,9 +53,29 @@
 (function () {
     "use strict";
 
+    // How long a saved file's blob: address lives after its download began, in ms.
+    const VITA_INDIRIZZO = 60000;
+
     window.ListaPagina = {
         elemento: (id) => document.getElementById(id),
         // The memory drawing, with its show/hide toggle (schema.js).
         schema: ListaSchema.nuovo(document),
+        // Offers `file` (a Blob) for download as `nome`.
+        offri(nome, file) {
+            const collegamento = document.createElement("a");
+            collegamento.href = URL.createObjectURL(file);
+            collegamento.download = nome;
+            document.body.appendChild(collegamento);
+            collegamento.click();
+            collegamento.remove();
+            setTimeout(() => URL.revokeObjectURL(collegamento.href), VITA_INDIRIZZO);
+        },
+        // After a button's work the field has the keys again, unless the
+        // program has ended.
+        ridaiTasti() {
+            if (!this.attesa.terminato()) {
+                this.elemento("riga").focus({ preventScroll: true });
+            }
+        },
     };
 })();

@@ -13,23 +13,12 @@
 (function () {
     "use strict";
 
+    const P = window.ListaPagina;
+
     const NOME_SVG = "lista-schema.svg";
     const NOME_PNG = "lista-schema.png";
     // Pixels of the PNG for each pixel of the drawing: sharp on a slide.
     const SCALA = 2;
-    // How long a file's blob: address lives after its download began, in ms.
-    const VITA_INDIRIZZO = 60000;
-
-    // Offers `file` (a Blob) for download as `nome`.
-    function scarica(documento, nome, file) {
-        const collegamento = documento.createElement("a");
-        collegamento.href = URL.createObjectURL(file);
-        collegamento.download = nome;
-        documento.body.appendChild(collegamento);
-        collegamento.click();
-        collegamento.remove();
-        setTimeout(() => URL.revokeObjectURL(collegamento.href), VITA_INDIRIZZO);
-    }
 
     // The PNG of the SVG document `testo`, SCALA times its size.
     async function png(documento, testo) {
@@ -51,11 +40,10 @@
     // drawn; resolves when both were offered.
     async function salva(disegno) {
         const testo = ListaSchemaSvg.svg(disegno);
-        scarica(document, NOME_SVG, new Blob([testo], { type: "image/svg+xml;charset=utf-8" }));
-        scarica(document, NOME_PNG, await png(document, testo));
+        P.offri(NOME_SVG, new Blob([testo], { type: "image/svg+xml;charset=utf-8" }));
+        P.offri(NOME_PNG, await png(document, testo));
     }
 
-    const P = window.ListaPagina;
     const sezione = P.elemento("schema");
 
     // What #schema shows; drawn for the moment, when the student hid it.
@@ -73,9 +61,7 @@
     // Saving leaves a pause waiting, and gives the field its keys back.
     P.elemento("salva-schema").addEventListener("click", () => {
         salva(mostrato()).catch((errore) => console.error(errore));
-        if (!P.attesa.terminato()) {
-            P.elemento("riga").focus({ preventScroll: true });
-        }
+        P.ridaiTasti();
     });
 
     P.salvaSchema = { salva, mostrato };

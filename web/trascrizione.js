@@ -202,17 +202,8 @@
 
     P.elemento("salva").addEventListener("click", () => {
         scarica();
-        const file = new Blob([sessione.join("")], { type: "text/plain;charset=utf-8" });
-        const collegamento = document.createElement("a");
-        collegamento.href = URL.createObjectURL(file);
-        collegamento.download = NOME_SESSIONE;
-        document.body.appendChild(collegamento);
-        collegamento.click();
-        collegamento.remove();
-        setTimeout(() => URL.revokeObjectURL(collegamento.href), 60000);
-        if (!P.attesa.terminato()) {
-            P.elemento("riga").focus({ preventScroll: true });
-        }
+        P.offri(NOME_SESSIONE, new Blob([sessione.join("")], { type: "text/plain;charset=utf-8" }));
+        P.ridaiTasti();
     });
 
     window.addEventListener("resize", portaInVista);
