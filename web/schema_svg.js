@@ -258,6 +258,12 @@
         const foglio = nuovoFoglio();
         const linea = () => (foglio.y += RIGA) - 5;
         const xFreccia = MARGINE + 2 * RIENTRO;
+        // The fold of a chain or a group, in place of `n` nodes not shown.
+        const nonMostrati = (n) =>
+            foglio.testo(MARGINE + RIENTRO, linea(), "\u2026 " + nodi(n) + " non mostrati \u2026", {
+                colore: COLORI.tenue,
+                corsivo: true,
+            });
 
         foglio.testo(MARGINE, linea(), disegno.titolo || "Schema della memoria", {
             grassetto: true,
@@ -307,15 +313,7 @@
                 foglio.y += FRECCIA;
                 foglio.freccia(xFreccia, da, foglio.y - 2);
                 if (voce.nascosti !== undefined) {
-                    foglio.testo(
-                        MARGINE + RIENTRO,
-                        linea(),
-                        "\u2026 " + nodi(voce.nascosti) + " non mostrati \u2026",
-                        {
-                            colore: COLORI.tenue,
-                            corsivo: true,
-                        }
-                    );
+                    nonMostrati(voce.nascosti);
                     foglio.y += 4;
                 } else {
                     nodo(foglio, voce);
@@ -349,15 +347,7 @@
             for (const voce of gruppo.voci) {
                 foglio.y += 6;
                 if (voce.nascosti !== undefined) {
-                    foglio.testo(
-                        MARGINE + RIENTRO,
-                        linea(),
-                        "\u2026 " + nodi(voce.nascosti) + " non mostrati \u2026",
-                        {
-                            colore: COLORI.tenue,
-                            corsivo: true,
-                        }
-                    );
+                    nonMostrati(voce.nascosti);
                 } else {
                     nodo(foglio, voce);
                 }
