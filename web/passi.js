@@ -11,7 +11,8 @@
 // created flag and the handle at the start, before any step: the rest is
 // what the program reported.
 //
-// Loaded in the page (window.ListaPassi) and under node (module.exports).
+// Loaded in the page (window.ListaPassi) and under node (module.exports),
+// after schema.js, whose way of writing an address it shares.
 (function () {
     "use strict";
 
@@ -35,7 +36,7 @@
         let cursore = 0;
         // Freed blocks, until the allocator hands their memory out again
         // (only at the present).
-        const liberati = new Map();
+        const liberati = new Set();
 
         // The block at the present that holds `indirizzo`, from `blocchi`.
         function bloccoDi(blocchi, indirizzo) {
@@ -124,10 +125,10 @@
                     if (indirizzo === 0) {
                         return; // the allocation failed: no block
                     }
-                    for (const [a] of liberati) {
-                        if (a < indirizzo + dove.dimensione && indirizzo < a + dove.dimensione) {
-                            liberati.delete(a);
-                        }
+                    // Blocks lie on words: those that overlap this one start
+                    // less than a block away.
+                    for (let scarto = 4 - dove.dimensione; scarto < dove.dimensione; scarto += 4) {
+                        liberati.delete(indirizzo + scarto);
                     }
                     aggiungi({ tipo, indirizzo, campo: null, riga, nato: passi.length });
                     return;
@@ -138,7 +139,7 @@
                     if (campi === undefined) {
                         return;
                     }
-                    liberati.set(indirizzo, true);
+                    liberati.add(indirizzo);
                     aggiungi({
                         tipo,
                         indirizzo,
@@ -205,9 +206,9 @@
 
     // ---- Words ---------------------------------------------------------------------------
 
-    function esadecimale(indirizzo) {
-        return indirizzo === 0 ? "NULL" : "0x" + (indirizzo >>> 0).toString(16).padStart(8, "0");
-    }
+    // An address as the drawing writes it.
+    const { esadecimale } =
+        typeof module === "object" && module.exports ? require("./schema.js") : window.ListaSchema;
 
     const parola = new DataView(new ArrayBuffer(4));
     // The float whose bits are `bit`.

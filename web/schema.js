@@ -49,7 +49,7 @@
         if (indirizzo === null) {
             return NON_SCRITTO;
         }
-        return indirizzo === 0 ? NULLO : "0x" + indirizzo.toString(16).padStart(8, "0");
+        return indirizzo === 0 ? NULLO : "0x" + (indirizzo >>> 0).toString(16).padStart(8, "0");
     }
 
     // The fold of a long chain of `n` items, for the text and the drawing

@@ -73,10 +73,20 @@ prova("an invalid script is refused, not mangled", () => {
 });
 
 prova("the recorder of the steps, compacted, keeps a session as before", () => {
-    const testo = fs.readFileSync(path.join(__dirname, "..", "..", "web", "passi.js"), "utf8");
+    const web = path.join(__dirname, "..", "..", "web");
+    const testo = fs.readFileSync(path.join(web, "passi.js"), "utf8");
+    // As node loads it, with the scripts it needs beside it.
     const carica = (sorgente) => {
         const modulo = { exports: {} };
-        vm.runInNewContext(sorgente, { module: modulo, DataView, ArrayBuffer, Map, Set });
+        const richiedi = (nome) => require(path.join(web, nome));
+        vm.runInNewContext(sorgente, {
+            module: modulo,
+            require: richiedi,
+            DataView,
+            ArrayBuffer,
+            Map,
+            Set,
+        });
         return modulo.exports;
     };
     const prima = carica(testo);

@@ -88,6 +88,27 @@ const casi = [
         },
     ],
     [
+        "memory handed out again over part of a freed block ends its fault; next to it, not",
+        () => {
+            // Where the new block starts, against the freed one at A (a
+            // block is 8 bytes), and whether a write into A + 4 is then a fault.
+            for (const [scarto, guasto] of [
+                [-4, false],
+                [4, false],
+                [-8, true],
+                [8, true],
+            ]) {
+                const r = nuova(1, 0);
+                r.evento("alloca", A, 116, 0, 0);
+                r.evento("libera", A, 155, 0, 0);
+                r.evento("alloca", A + scarto, 116, 0, 0);
+                r.evento("scrive", A + 4, 172, 0, 0);
+                const ultimo = r.passo(r.numero - 1);
+                assert.strictEqual(ultimo.guasto === true, guasto, "a block at A " + scarto);
+            }
+        },
+    ],
+    [
         "back and forth across commands gives each state again; a freed block comes back whole",
         () => {
             const r = nuova(0, 0);
