@@ -151,6 +151,28 @@ async function primoMenu(browser, semplice, lista, volte) {
     return tempi;
 }
 
+// Pastes `righe` at once into the field: the milliseconds, by the page's
+// clock, until the program waits for a line again with all of them read.
+async function durataIncolla(pagina, righe) {
+    const inizio = await c.incolla(pagina, righe);
+    const fine = await pagina.evaluate(
+        () =>
+            new Promise((fatto) => {
+                const guarda = () => {
+                    // Waits that the lines pasted answer at once leave this
+                    // empty: the program waits for a line again once all are read.
+                    if (document.getElementById("console").dataset.attesa === "riga") {
+                        fatto(performance.now());
+                    } else {
+                        requestAnimationFrame(guarda);
+                    }
+                };
+                guarda();
+            })
+    );
+    return fine - inizio;
+}
+
 async function incolla(browser) {
     const contesto = await browser.newContext({ acceptDownloads: true });
     const pagina = await contesto.newPage();
@@ -163,49 +185,26 @@ async function incolla(browser) {
         righe.push("2", String(i + 0.5), "x");
     }
     righe.push("8", "x");
-    const misura = await pagina.evaluate(
-        async (testo) => {
-            let piuLungo = 0;
-            const osservatore = new PerformanceObserver((elenco) => {
-                for (const voce of elenco.getEntries()) {
-                    piuLungo = Math.max(piuLungo, voce.duration);
-                }
-            });
-            osservatore.observe({ type: "longtask" });
-            const dati = new DataTransfer();
-            dati.setData("text/plain", testo);
-            const inizio = performance.now();
-            document.getElementById("riga").dispatchEvent(
-                new ClipboardEvent("paste", {
-                    clipboardData: dati,
-                    bubbles: true,
-                    cancelable: true,
-                })
-            );
-            await new Promise((fatto) => {
-                const guarda = () => {
-                    // Waits that the lines pasted answer at once leave this
-                    // empty: the program waits for a line again once all are read.
-                    if (document.getElementById("console").dataset.attesa === "riga") {
-                        fatto();
-                    } else {
-                        requestAnimationFrame(guarda);
-                    }
-                };
-                guarda();
-            });
-            const durata = performance.now() - inizio;
-            osservatore.disconnect();
-            const trascrizione = document.getElementById("trascrizione");
-            return {
-                durata,
-                piuLungo,
-                elementi: trascrizione.querySelectorAll("*").length,
-                schermi: trascrizione.children.length,
-            };
-        },
-        righe.join("\n") + "\n"
-    );
+    await pagina.evaluate(() => {
+        window.piuLungo = 0;
+        window.osservatore = new PerformanceObserver((elenco) => {
+            for (const voce of elenco.getEntries()) {
+                window.piuLungo = Math.max(window.piuLungo, voce.duration);
+            }
+        });
+        window.osservatore.observe({ type: "longtask" });
+    });
+    const durata = await durataIncolla(pagina, righe);
+    const misura = await pagina.evaluate(() => {
+        window.osservatore.disconnect();
+        const trascrizione = document.getElementById("trascrizione");
+        return {
+            piuLungo: window.piuLungo,
+            elementi: trascrizione.querySelectorAll("*").length,
+            schermi: trascrizione.children.length,
+        };
+    });
+    misura.durata = durata;
     const [scaricato] = await Promise.all([
         pagina.waitForEvent("download"),
         pagina.click("#salva"),
@@ -233,32 +232,7 @@ async function inserimentiIncollati(browser, n, mostrato) {
     for (let i = 0; i < n; ++i) {
         righe.push("2", String(i / 4), "x");
     }
-    const durata = await pagina.evaluate(
-        async (testo) => {
-            const dati = new DataTransfer();
-            dati.setData("text/plain", testo);
-            const inizio = performance.now();
-            document.getElementById("riga").dispatchEvent(
-                new ClipboardEvent("paste", {
-                    clipboardData: dati,
-                    bubbles: true,
-                    cancelable: true,
-                })
-            );
-            await new Promise((fatto) => {
-                const guarda = () => {
-                    if (document.getElementById("console").dataset.attesa === "riga") {
-                        fatto();
-                    } else {
-                        requestAnimationFrame(guarda);
-                    }
-                };
-                guarda();
-            });
-            return performance.now() - inizio;
-        },
-        righe.join("\n") + "\n"
-    );
+    const durata = await durataIncolla(pagina, righe);
     const corretto =
         !mostrato ||
         (await pagina.evaluate((n) => {

@@ -84,21 +84,6 @@ async function condividi(pagina) {
     });
 }
 
-// Pastes `testo` as it is into the field.
-async function incollaTesto(pagina, testo) {
-    await pagina.evaluate((t) => {
-        const dati = new DataTransfer();
-        dati.setData("text/plain", t);
-        document.getElementById("riga").dispatchEvent(
-            new ClipboardEvent("paste", {
-                clipboardData: dati,
-                bubbles: true,
-                cancelable: true,
-            })
-        );
-    }, testo);
-}
-
 // A session with every kind of input: lines typed and pasted, pauses ended
 // by a key, by a tap and by a key typed ahead, values inserted at both ends
 // and in the middle, a node taken out; it ends at a pause.
@@ -124,7 +109,7 @@ async function sessione(pagina) {
     s = await c.prossimaAttesa(pagina, s.attese);
     // Pasted: the Fondo node taken out, its pause ended by the x typed ahead,
     // then the list printed.
-    await incollaTesto(pagina, "5\nx8\n");
+    await c.incollaTesto(pagina, "5\nx8\n");
     await c.aspetta(pagina, "tasto");
     return quadro(pagina);
 }
@@ -384,7 +369,7 @@ caso("the link of 1,000 commands", async () => {
     const prima = await nuovaPagina();
     await c.apri(prima, INDIRIZZO);
     const incollate = Date.now();
-    await incollaTesto(prima, righe.join("\n") + "\n");
+    await c.incollaTesto(prima, righe.join("\n") + "\n");
     await prima.waitForFunction(
         () =>
             document.getElementById("console").dataset.attesa === "tasto" &&
@@ -641,7 +626,7 @@ caso("a key typed ahead ends a pause, as on a terminal", async () => {
 
     // A paste whose unfinished last line is the key of the last pause.
     let s = await c.stato(pagina);
-    await incollaTesto(pagina, "2\n7.5\nx");
+    await c.incollaTesto(pagina, "2\n7.5\nx");
     s = await c.aspetta(pagina, "riga", s.attese);
     assert.strictEqual(await campo(pagina), "");
     assert.ok((await c.scritto(pagina)).includes(TESTI.INSERITO_FONDO + TESTI.PAUSA));
@@ -651,7 +636,7 @@ caso("a key typed ahead ends a pause, as on a terminal", async () => {
 
     // A paste ending in k8 after a pause's command: k ends it, 8 stays.
     s = await c.stato(pagina);
-    await incollaTesto(pagina, "3\n4.25\nk8");
+    await c.incollaTesto(pagina, "3\n4.25\nk8");
     s = await c.aspetta(pagina, "riga", s.attese);
     assert.strictEqual(await campo(pagina), "8");
     await pagina.keyboard.press("Enter");

@@ -214,22 +214,27 @@ async function controllaAudit(pagina, quando) {
 
 // ---- A session ------------------------------------------------------------------------------
 
+// Pastes `testo` as it is into the field; resolves to the page's clock
+// (performance.now()) just before the paste.
+function incollaTesto(pagina, testo) {
+    return pagina.evaluate((t) => {
+        const dati = new DataTransfer();
+        dati.setData("text/plain", t);
+        const inizio = performance.now();
+        document.getElementById("riga").dispatchEvent(
+            new ClipboardEvent("paste", {
+                clipboardData: dati,
+                bubbles: true,
+                cancelable: true,
+            })
+        );
+        return inizio;
+    }, testo);
+}
+
 // Pastes `righe`, each ended by a line break, into the field, as one paste.
-async function incolla(pagina, righe) {
-    await pagina.evaluate(
-        (testo) => {
-            const dati = new DataTransfer();
-            dati.setData("text/plain", testo);
-            document.getElementById("riga").dispatchEvent(
-                new ClipboardEvent("paste", {
-                    clipboardData: dati,
-                    bubbles: true,
-                    cancelable: true,
-                })
-            );
-        },
-        righe.join("\n") + "\n"
-    );
+function incolla(pagina, righe) {
+    return incollaTesto(pagina, righe.join("\n") + "\n");
 }
 
 // Opens the page at `indirizzo`, creates the list and inserts `valori` at
@@ -260,6 +265,7 @@ module.exports = {
     conLista,
     stampa,
     incolla,
+    incollaTesto,
     controllaAudit,
     avviaBrowser,
     stato,

@@ -224,20 +224,12 @@ caso("every screen: no sideways scroll, the menu box whole, the newest line in v
         const pagina = await nuovaPagina(opzioniSchermo(schermo));
         await conLista(pagina, SETTANTA.slice(0, 3));
         controllaMisura(schermo.nome + ", menu", await pagina.evaluate(misura), PROMPT.trim());
-        await pagina.evaluate((valori) => {
-            // The other 67 values pasted at once: each line a command, a
-            // value or the key for the pause.
-            const righe = valori.flatMap((v) => ["3", String(v), "x"]).join("\n") + "\n";
-            const dati = new DataTransfer();
-            dati.setData("text/plain", righe);
-            document.getElementById("riga").dispatchEvent(
-                new ClipboardEvent("paste", {
-                    clipboardData: dati,
-                    bubbles: true,
-                    cancelable: true,
-                })
-            );
-        }, SETTANTA.slice(3));
+        // The other 67 values pasted at once: each line a command, a value
+        // or the key for the pause.
+        await c.incolla(
+            pagina,
+            SETTANTA.slice(3).flatMap((v) => ["3", String(v), "x"])
+        );
         await pagina.waitForFunction(
             ([n, inserito]) =>
                 document.getElementById("trascrizione").textContent.split(inserito).length - 1 ===
