@@ -8,18 +8,19 @@
 //
 // window.listaAnticipo: voci, {riga: text} for a line sent and {fine:
 // text} for Ctrl-D (the text without a line break; an empty one ends the
-// input); attivo; and two rules invio.js uses too: incolla(campo, testo),
-// a paste, and perIlCampo(evento, campo), a key that goes to the field.
+// input); attivo; and three rules invio.js uses too: incolla(campo, testo),
+// a paste; perIlCampo(evento, campo), a key that goes to the field; and
+// eFine(evento), Ctrl-D.
 (function () {
     "use strict";
 
-    // Puts `testo` into `campo` at its caret, as a paste does (invio.js does
-    // the same): the whole lines it then holds are taken out and given back,
-    // the rest stays to be edited.
+    // Puts `testo` into `campo` at its caret, its line breaks made plain, as
+    // a paste does (invio.js does the same): the whole lines it then holds
+    // are taken out and given back, the rest stays to be edited.
     function incolla(campo, testo) {
         const inizio = campo.selectionStart ?? campo.value.length;
         const dopo = campo.value.slice(campo.selectionEnd ?? campo.value.length);
-        const righe = (campo.value.slice(0, inizio) + testo).split("\n");
+        const righe = (campo.value.slice(0, inizio) + testo.replace(/\r\n?/g, "\n")).split("\n");
         const ultima = righe.pop();
         campo.value = ultima + dopo;
         campo.setSelectionRange(ultima.length, ultima.length);
@@ -47,7 +48,18 @@
         );
     }
 
-    const anticipo = { voci: [], attivo: true, incolla, perIlCampo };
+    // True when the key of `evento` is Ctrl-D: the line sent without its
+    // line break, as a terminal does; on an empty field, the end of the input.
+    function eFine(evento) {
+        return (
+            String(evento.key).toLowerCase() === "d" &&
+            evento.ctrlKey &&
+            !evento.altKey &&
+            !evento.metaKey
+        );
+    }
+
+    const anticipo = { voci: [], attivo: true, incolla, perIlCampo, eFine };
     window.listaAnticipo = anticipo;
 
     const campo = () => document.getElementById("riga");
@@ -79,14 +91,7 @@
     document.addEventListener(
         "keydown",
         (evento) => {
-            if (
-                anticipo.attivo &&
-                evento.target.id === "riga" &&
-                String(evento.key).toLowerCase() === "d" &&
-                evento.ctrlKey &&
-                !evento.altKey &&
-                !evento.metaKey
-            ) {
+            if (anticipo.attivo && evento.target.id === "riga" && eFine(evento)) {
                 evento.preventDefault();
                 anticipo.voci.push({ fine: campo().value });
                 campo().value = "";
@@ -95,8 +100,7 @@
         true
     );
 
-    // A paste goes into the field at its caret, its line breaks made plain;
-    // each whole line in it is sent.
+    // A paste goes into the field at its caret; each whole line in it is sent.
     document.addEventListener(
         "paste",
         (evento) => {
@@ -105,8 +109,7 @@
                 return;
             }
             evento.preventDefault();
-            const testo = evento.clipboardData.getData("text/plain").replace(/\r\n?/g, "\n");
-            for (const riga of incolla(c, testo)) {
+            for (const riga of incolla(c, evento.clipboardData.getData("text/plain"))) {
                 anticipo.voci.push({ riga });
             }
         },

@@ -12,9 +12,6 @@
 //                   ahead, or else the first one typed ahead in the field
 //                   (as a terminal does); true, or undefined when there is
 //                   none;
-//   digita(testo)   types `testo` into the field at its caret, as a paste
-//                   does: each whole line in it is sent, the rest stays to
-//                   be edited; during a pause its first character is the key;
 //   svuota()        forgets whatever was sent and not read.
 (function () {
     "use strict";
@@ -163,12 +160,7 @@
     }
 
     campo.addEventListener("keydown", (evento) => {
-        if (
-            evento.key.toLowerCase() !== "d" ||
-            !evento.ctrlKey ||
-            evento.altKey ||
-            evento.metaKey
-        ) {
+        if (!anticipo.eFine(evento)) {
             return;
         }
         evento.preventDefault();
@@ -263,11 +255,14 @@
             return;
         }
         premi();
-        if (consoleEl.contains(evento.target) && !attesa.terminato()) {
-            campo.focus({ preventScroll: true });
+        if (consoleEl.contains(evento.target)) {
+            P.ridaiTasti();
         }
     });
 
+    // Types `testo` into the field at its caret, as a paste does: each whole
+    // line in it is sent, the rest stays to be edited; during a pause its
+    // first character is the key.
     function digita(testo) {
         if (testo === "" || attesa.terminato()) {
             return;
@@ -278,14 +273,13 @@
         attesa.arrivato();
     }
 
-    // A paste is typed into the field, its line breaks made plain.
+    // A paste is typed into the field.
     document.addEventListener("paste", (evento) => {
         if (attesa.terminato() || !evento.clipboardData) {
             return;
         }
-        const testo = evento.clipboardData.getData("text/plain").replace(/\r\n?/g, "\n");
         evento.preventDefault();
-        digita(testo);
+        digita(evento.clipboardData.getData("text/plain"));
     });
 
     // What was sent before this script ran, in order; from now on the field's
@@ -299,5 +293,5 @@
         }
     }
 
-    P.invio = { prendiRiga, prendiTasto, digita, svuota };
+    P.invio = { prendiRiga, prendiTasto, svuota };
 })();
