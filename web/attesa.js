@@ -3,9 +3,9 @@
 // the tests; nothing here or elsewhere reads the attributes back.
 //
 // ListaPagina.attesa:
-//   RIGA, TASTO, FINE    the kinds of wait ("riga", "tasto", "fine": the
-//                        values of data-attesa; "" while the program runs);
-//   tipo()               the kind of wait now;
+//   RIGA, TASTO          the kinds of wait for a line and for a key ("riga",
+//                        "tasto": values of data-attesa, which is "fine"
+//                        once the program has ended, "" while it runs);
 //   inPausa(), terminato()   whether the program is at a pause, or has ended;
 //   attendi(tipo, prendi)    the program waits for what `prendi` takes (a
 //                        line or a key; undefined while there is none): a
@@ -132,8 +132,6 @@
     P.attesa = {
         RIGA,
         TASTO,
-        FINE,
-        tipo: () => attesa.tipo,
         inPausa,
         terminato: () => attesa.tipo === FINE,
         attendi,

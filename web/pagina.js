@@ -44,12 +44,13 @@
 //
 // The page's scripts share one object, window.ListaPagina: this file makes
 // it, with the memory drawing, a file offered for download and the keys
-// given back to the field; each of the others adds its own part under
-// its name (trascrizione, attesa, registro, invio, condividi, salvaSchema,
-// passi, programma) and says at its top what that part offers. A part uses those of the scripts before it when it is
-// loaded, and those after it only from its event handlers. A new part is a
-// file of its own under web/, listed in LISTA_PARTI_PAGINA (web/CMakeLists.txt)
-// where its place in this order is.
+// given back to the field; each of the others adds its own part under its
+// name (trascrizione, attesa, registro, invio, condividi, salvaSchema,
+// passi; programma.js, the last, only starts the program) and says at its
+// top what that part offers. A part uses those of the scripts before it
+// when it is loaded, and those after it only from its event handlers. A new
+// part is a file of its own under web/, listed in LISTA_PARTI_PAGINA
+// (web/CMakeLists.txt) where its place in this order is.
 (function () {
     "use strict";
 

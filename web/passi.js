@@ -200,7 +200,6 @@
             // words as numbers, NON_SCRITTO for a field not written; read it,
             // do not keep it (the next vai() changes it).
             stato: () => stato,
-            dove: () => dove,
         };
     }
 
@@ -211,8 +210,11 @@
         typeof module === "object" && module.exports ? require("./schema.js") : window.ListaSchema;
 
     const parola = new DataView(new ArrayBuffer(4));
-    // The float whose bits are `bit`.
+    // The float whose bits are `bit`; a field not written stays so.
     function reale(bit) {
+        if (bit === NON_SCRITTO) {
+            return NON_SCRITTO;
+        }
         parola.setUint32(0, bit >>> 0, true);
         return parola.getFloat32(0, true);
     }

@@ -48,6 +48,7 @@
     // Made one element per line once the program waits and the browser is
     // idle, or when a line is first marked: the first menu waits for none.
     let elementiRiga = null;
+    let elementiChiesti = false; // the idle time to make them asked for
     function elementi() {
         if (elementiRiga === null) {
             elementiRiga = righe.map((testo, i) => {
@@ -150,7 +151,7 @@
                 const b = s.blocchi.get(q);
                 visti.add(q);
                 indirizzi.push(q);
-                elementi.push(b.elem === null ? null : L.reale(b.elem));
+                elementi.push(L.reale(b.elem));
                 q = b.pnext;
             }
             fine = q;
@@ -161,7 +162,7 @@
             if (!visti.has(indirizzo)) {
                 sciolti.push({
                     indirizzo,
-                    elem: b.elem === null ? null : L.reale(b.elem),
+                    elem: L.reale(b.elem),
                     pnext: b.pnext,
                     nato: b.nato,
                 });
@@ -179,7 +180,7 @@
                 } else if (p.tipo === "libera") {
                     liberati.push({
                         indirizzo: p.indirizzo,
-                        elem: p.campi.elem === null ? null : L.reale(p.campi.elem),
+                        elem: L.reale(p.campi.elem),
                         pnext: p.campi.pnext,
                     });
                 }
@@ -292,16 +293,17 @@
             if (registrazione === null) {
                 return;
             }
-            if (elementiRiga === null) {
+            if (!elementiChiesti) {
+                elementiChiesti = true;
                 (window.requestIdleCallback || setTimeout)(elementi);
             }
             if (tipo === P.attesa.TASTO) {
                 registrazione.comando();
             }
-            if (registrazione.cursore < registrazione.numero) {
-                registrazione.vai(registrazione.numero);
-                P.schema.passato(null);
-            }
+            // The program runs on from its present, which the page draws
+            // next; a command's first step has brought the recording there.
+            registrazione.vai(registrazione.numero);
+            P.schema.presente();
         },
         mostra,
     };

@@ -1,9 +1,7 @@
 // The program: its start, in a new instance at each run, the host its
 // console calls, and its end. The last of the page's scripts: it starts the
-// program once the page has read them all.
-//
-// ListaPagina.programma:
-//   avvia()   runs the program from the start (the Ricomincia button calls it).
+// program once the page has read them all, and again from the start at
+// Ricomincia.
 // window.lista.stato: the exit status once the program has ended, else null.
 (function () {
     "use strict";
@@ -129,8 +127,6 @@
         campo.focus();
         avvia();
     });
-
-    P.programma = { avvia };
 
     avvia();
 })();

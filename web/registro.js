@@ -18,8 +18,7 @@
 //   fine()           the program read the end of the input;
 //   pezzi()          the pieces read so far;
 //   prossimo()       the next piece to replay (a string or null), taken out;
-//                    undefined when there is none left;
-//   inRiproduzione() whether pieces are left to replay.
+//                    undefined when there is none left.
 (function () {
     "use strict";
 
@@ -71,6 +70,5 @@
         },
         pezzi,
         prossimo: () => (riprodotti < daRiprodurre.length ? daRiprodurre[riprodotti++] : undefined),
-        inRiproduzione: () => riprodotti < daRiprodurre.length,
     };
 })();

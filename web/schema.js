@@ -27,7 +27,10 @@
 //   disegnato()         when it last drew (performance.now());
 //   passato(stato)      draws `stato` ({lettura, fatto}, as disegna takes
 //                       them) in place of the last reading, until
-//                       passato(null).
+//                       passato(null);
+//   presente()          the last reading again in place of such a state,
+//                       from the next drawing on (the program waits: the
+//                       page draws next).
 (function () {
     "use strict";
 
@@ -198,6 +201,7 @@
 
     // ---- Text ----------------------------------------------------------------------------
 
+    // "1 nodo", "2 nodi".
     function nodi(n) {
         return n === 1 ? "1 nodo" : n + " nodi";
     }
@@ -675,7 +679,10 @@
                     ridisegna();
                 }
             },
-            formatta: (valore) => formatta(valore),
+            presente() {
+                passato = null;
+            },
+            formatta,
         };
     }
 
@@ -685,6 +692,7 @@
         effetto,
         descrivi,
         esadecimale,
+        nodi,
         nuovo: nuovoSchema,
         TUTTI_FINO_A,
         PRIMI,

@@ -17,9 +17,13 @@
 // Its visible text is each address and value drawn, and the words of the
 // page's drawing; its <title> and <desc> are the drawing's text alternative.
 //
-// Loaded in the page (window.ListaSchemaSvg) and under node (module.exports).
+// Loaded in the page (window.ListaSchemaSvg) and under node (module.exports),
+// after schema.js, whose words for a number of nodes it shares.
 (function () {
     "use strict";
+
+    const { nodi } =
+        typeof module === "object" && module.exports ? require("./schema.js") : window.ListaSchema;
 
     // ---- Look -----------------------------------------------------------------------------
 
@@ -70,10 +74,6 @@
             .filter(([, v]) => v !== undefined && v !== "")
             .map(([k, v]) => " " + k + '="' + xml(v) + '"')
             .join("");
-    }
-
-    function nodi(n) {
-        return n === 1 ? "1 nodo" : n + " nodi";
     }
 
     function larghezzaTesto(testo, corpo = CORPO) {
@@ -444,7 +444,7 @@
         };
     }
 
-    const ListaSchemaSvg = { svg, leggi, COLORI, CARATTERE };
+    const ListaSchemaSvg = { svg, leggi };
     if (typeof module === "object" && module.exports) {
         module.exports = ListaSchemaSvg;
     } else {
