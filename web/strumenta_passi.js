@@ -113,11 +113,11 @@ for (const riga of righe) {
     }
     const dbg = /, !dbg !(\d+)/.exec(riga);
     const numeroRiga = dbg ? rigaPropria(dbg[1]) : null;
+    const scrittura = /^(\s+)store (.+), (\S+) (%[\w.]+|@[\w.$]+), align (\d+)/.exec(riga);
     if (numeroRiga === null) {
         // Outside the list's file, or code with no line: the copy of the
         // arguments into the frame at a function's start, and nothing else.
-        const s = /^\s+store .*, \S+ (%[\w.]+|@[\w.$]+), align \d+/.exec(riga);
-        if (s && !dbg && !locali.has(base(s[1]))) {
+        if (scrittura && !dbg && !locali.has(base(scrittura[4]))) {
             esci("a store with no source line, outside the frame: " + riga.trim());
         }
         uscite.push(riga);
@@ -126,9 +126,8 @@ for (const riga of righe) {
     const n = ++contatore;
     const luogo = ", !dbg !" + dbg[1];
 
-    m = /^(\s+)store (.+), (\S+) (%[\w.]+|@[\w.$]+), align (\d+)/.exec(riga);
-    if (m) {
-        const [, rientro, valore, tipoPuntatore, puntatore] = m;
+    if (scrittura) {
+        const [, rientro, valore, tipoPuntatore, puntatore] = scrittura;
         if (locali.has(base(puntatore))) {
             uscite.push(riga);
             continue;
@@ -179,10 +178,7 @@ for (const riga of righe) {
     if (m && !locali.has(base(m[1]))) {
         esci("line " + numeroRiga + ": a copy into memory outside the frame cannot be reported");
     }
-    if (
-        /^\s+(?:%[\w.]+ = )?(?:invoke|atomicrmw|cmpxchg) /.test(riga) ||
-        / = invoke .*@_Zn/.test(riga)
-    ) {
+    if (/^\s+(?:%[\w.]+ = )?(?:invoke|atomicrmw|cmpxchg) /.test(riga)) {
         esci("line " + numeroRiga + ": an instruction this script cannot follow: " + riga.trim());
     }
     if (/@_Z(?:n[wa]|d[la])\w*\(/.test(riga) && !/^declare /.test(riga)) {
