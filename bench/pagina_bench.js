@@ -17,11 +17,11 @@
 // Needs playwright-core (NODE_PATH) and Chromium, as the page's tests do.
 "use strict";
 
-const childProcess = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const c = require("../tests/pagina/pagina_comune");
+const T = require("../tests/comune/testi");
 
 const PAGINA = path.resolve(process.argv[2]);
 const VOLTE = Number((process.argv.join(" ").match(/--runs (\d+)/) || [0, 9])[1]);
@@ -62,22 +62,9 @@ const intervallo = (valori) => {
     );
 };
 
-// The menu as the program first writes it, from the recorded sessions.
-function testoMenu() {
-    const sessioni = JSON.parse(
-        childProcess.execFileSync(
-            "python3",
-            [path.join(__dirname, "..", "tests", "comune", "sessioni.py"), "--json"],
-            { maxBuffer: 1 << 26 }
-        )
-    );
-    const uscita = sessioni[0].uscita;
-    return uscita.slice(0, uscita.indexOf(PROMPT_MENU) + PROMPT_MENU.length);
-}
-
-// A page with the menu's text and nothing else.
+// A page with the menu's text, as the program first writes it, and nothing else.
 function paginaSemplice(cartella) {
-    const menu = testoMenu().replace(/&/g, "&amp;").replace(/</g, "&lt;");
+    const menu = T.primaUscita().replace(/&/g, "&amp;").replace(/</g, "&lt;");
     const file = path.join(cartella, "menu.html");
     fs.writeFileSync(
         file,
@@ -210,9 +197,7 @@ async function incolla(browser) {
         pagina.click("#salva"),
     ]);
     const salvato = fs.readFileSync(await scaricato.path(), "utf8");
-    misura.salvataIntera =
-        salvato.split("Valore inserito in fondo alla lista con successo").length - 1 ===
-        inserimenti;
+    misura.salvataIntera = salvato.split(T.parole(T.INSERITO_FONDO)).length - 1 === inserimenti;
     misura.inserimenti = inserimenti;
     await contesto.close();
     return misura;

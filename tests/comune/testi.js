@@ -1,9 +1,13 @@
 // The program's texts that the page's tests and benchmark look for, as the
 // program writes them (with the line breaks and tabs around them); `parole`
 // gives a text's words alone, for a transcript whose blanks the test does
-// not hold the program to.
+// not hold the program to. `sessioni` gives the recorded sessions, and
+// `primaUscita` what the program writes in each before it first reads.
 
 "use strict";
+
+const childProcess = require("child_process");
+const path = require("path");
 
 const TESTI = {
     // The words of the menu's title and of its ninth line, inside their frame.
@@ -23,4 +27,21 @@ function parole(testo) {
     return testo.trim();
 }
 
-module.exports = { ...TESTI, parole };
+// Every recorded session, as sessioni.py gives them: {nome, ingresso,
+// uscita}, their bytes as Latin-1 text.
+function sessioni() {
+    return JSON.parse(
+        childProcess.execFileSync("python3", [path.join(__dirname, "sessioni.py"), "--json"], {
+            maxBuffer: 1 << 26,
+        })
+    );
+}
+
+// What the program writes before it first reads: the same in every
+// recorded session, up to the menu's prompt.
+function primaUscita() {
+    const uscita = sessioni()[0].uscita;
+    return uscita.slice(0, uscita.indexOf(TESTI.SCELTA) + TESTI.SCELTA.length);
+}
+
+module.exports = { ...TESTI, parole, sessioni, primaUscita };

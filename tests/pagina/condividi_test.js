@@ -30,21 +30,12 @@ const ERRORE_SCELTA = "ERRORE Digitare la scelta corretta";
 
 // What a student sees: the dialogue, the drawing with its addresses, and
 // what the program waits for.
-function quadro(pagina) {
-    return pagina.evaluate(() => {
-        const sezione = document.getElementById("schema");
-        const nodi = (selettore) =>
-            Array.from(sezione.querySelectorAll(selettore), (e) => Object.assign({}, e.dataset));
-        return {
-            trascrizione: document.getElementById("trascrizione").textContent,
-            attesa: document.getElementById("console").dataset.attesa,
-            celista: sezione.querySelector(".celista").dataset.valore,
-            pstart: Object.assign({}, sezione.querySelector(".pstart").dataset),
-            catena: nodi(".catena > .nodo"),
-            liberati: nodi(".liberati > .nodo"),
-            testo: document.getElementById("schema-testo").textContent,
-        };
-    });
+async function quadro(pagina) {
+    return {
+        trascrizione: await c.trascrizione(pagina),
+        attesa: (await c.stato(pagina)).attesa,
+        ...(await c.disegno(pagina)),
+    };
 }
 
 // Waits until `pagina` shows the dialogue `trascrizione` and waits for
@@ -657,8 +648,7 @@ caso("a key typed ahead ends a pause, as on a terminal", async () => {
     assert.strictEqual((await c.digitato(pagina)).split("\n").slice(-2)[0], "8");
 
     // Invia clicked, then " 8" typed: the line sent is " 8".
-    await c.invia(pagina, "8");
-    s = await c.aspetta(pagina, "tasto");
+    s = await c.stampa(pagina);
     await pagina.click("#modulo-riga button[type=submit]");
     s = await c.aspetta(pagina, "riga", s.attese);
     await pagina.keyboard.type(" 8");

@@ -129,6 +129,24 @@ function digitato(pagina) {
     );
 }
 
+// The memory drawing as its names and data- attributes give it.
+function disegno(pagina) {
+    return pagina.evaluate(() => {
+        const sezione = document.getElementById("schema");
+        const dati = (selettore) =>
+            Array.from(sezione.querySelectorAll(selettore), (e) => Object.assign({}, e.dataset));
+        return {
+            celista: sezione.querySelector(".celista").dataset.valore,
+            pstart: Object.assign({}, sezione.querySelector(".pstart").dataset),
+            catena: dati(".catena > .nodo"),
+            liberati: dati(".liberati > .nodo"),
+            piega: dati(".catena > .piega"),
+            note: sezione.querySelectorAll(".nota").length,
+            testo: document.getElementById("schema-testo").textContent,
+        };
+    });
+}
+
 // ---- Cases --------------------------------------------------------------------------------
 
 const casi = [];
@@ -256,6 +274,43 @@ async function stampa(pagina) {
     return aspetta(pagina, "tasto");
 }
 
+// ---- Random sessions --------------------------------------------------------------------------
+
+// A tiny random generator, so that a seed gives the same session each time.
+function generatore(seme) {
+    let x = seme >>> 0 || 1;
+    return (n) => {
+        x ^= x << 13;
+        x ^= x >>> 17;
+        x ^= x << 5;
+        return (x >>> 0) % n;
+    };
+}
+
+// The commands a session picks from: the inserts more often than the rest.
+const SCELTE = [1, 2, 2, 3, 3, 4, 4, 4, 5, 6, 7, 7, 8, 9];
+
+// Command `passo` of a random session, drawn from `caso` (a generatore's)
+// for a list of `n` nodes that exists when `creata`: typed, with the value
+// and the position when the list exists and the command asks for them,
+// then its pause awaited. Gives {scelta, valore, pos}, drawn in that order
+// whether typed or not, so that a seed gives the same session each time.
+async function comandoCasuale(pagina, caso, passo, n, creata) {
+    // Now and then a command before the list exists, or after it is freed.
+    const scelta = passo === 0 && caso(2) === 0 ? 2 : SCELTE[caso(SCELTE.length)];
+    const valore = (caso(401) - 200) / 4;
+    const pos = caso(4) === 0 ? caso(n + 2) : 2 + caso(Math.max(n - 2, 1));
+    await invia(pagina, String(scelta));
+    if (creata && scelta >= 2 && scelta <= 4) {
+        await invia(pagina, String(valore));
+    }
+    if (creata && (scelta === 4 || scelta === 7)) {
+        await invia(pagina, String(pos));
+    }
+    await aspetta(pagina, "tasto");
+    return { scelta, valore, pos };
+}
+
 module.exports = {
     ATTESA,
     caso,
@@ -264,6 +319,8 @@ module.exports = {
     esegui,
     conLista,
     stampa,
+    generatore,
+    comandoCasuale,
     incolla,
     incollaTesto,
     controllaAudit,
@@ -277,4 +334,5 @@ module.exports = {
     trascrizione,
     scritto,
     digitato,
+    disegno,
 };

@@ -11,7 +11,6 @@
 "use strict";
 
 const assert = require("assert");
-const childProcess = require("child_process");
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
@@ -39,16 +38,7 @@ const stampa = c.stampa;
 // and Ctrl-D where the input ends: the program writes exactly the recorded
 // output, and the transcript shows exactly what was typed, where it was typed.
 caso("every recorded session typed through the page", async () => {
-    const sessioni = JSON.parse(
-        childProcess.execFileSync(
-            "python3",
-            [path.join(__dirname, "..", "comune", "sessioni.py"), "--json"],
-            {
-                maxBuffer: 1 << 26,
-            }
-        )
-    );
-    const digitabili = sessioni.filter((s) => !/[\r\0]/.test(s.ingresso));
+    const digitabili = T.sessioni().filter((s) => !/[\r\0]/.test(s.ingresso));
     assert.ok(digitabili.length >= 20, "too few sessions to type");
     const pagina = await nuovaPagina();
     for (const sessione of digitabili) {
@@ -635,10 +625,7 @@ caso("a content policy that forbids WebAssembly: the page says so in Italian", a
     const avviso = await pagina.textContent("#avviso");
     assert.match(avviso, /Il programma non può partire/);
     assert.match(avviso, /wasm-unsafe-eval/);
-    assert.strictEqual(
-        await pagina.evaluate(() => document.getElementById("trascrizione").textContent),
-        ""
-    );
+    assert.strictEqual(await c.trascrizione(pagina), "");
     // The browser's own report of the refusal is expected here.
     errori.length = 0;
     await chiudi(pagina);

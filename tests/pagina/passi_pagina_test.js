@@ -88,9 +88,8 @@ function applica(m, p, dove) {
         m.blocchi.delete(p.indirizzo);
         m.liberati.add(p.indirizzo);
     } else if (p.campo === "pStart" || p.campo === "ceLista") {
-        const nome = p.campo === "pStart" ? "pStart" : "ceLista";
-        assert.strictEqual(p.prima, m[nome], dove + ": data-prima of " + nome);
-        m[nome] = p.dopo;
+        assert.strictEqual(p.prima, m[p.campo], dove + ": data-prima of " + p.campo);
+        m[p.campo] = p.dopo;
     } else {
         assert.ok(!m.liberati.has(p.indirizzo), dove + ": a write into a freed block");
         const b = m.blocchi.get(p.indirizzo);
@@ -119,16 +118,6 @@ function disegnoAtteso(m) {
 }
 
 // ---- A model of the list -------------------------------------------------------------------
-
-function generatore(seme) {
-    let x = seme >>> 0 || 1;
-    return (n) => {
-        x ^= x << 13;
-        x ^= x >>> 17;
-        x ^= x << 5;
-        return (x >>> 0) % n;
-    };
-}
 
 const f2 = (v) => v.toFixed(2);
 const NUOVO = "nuovo"; // the address of the block the command allocates, learnt from its step
@@ -255,33 +244,25 @@ function confronta(letti, attesi, m, dove) {
     }
 }
 
-const SCELTE = [1, 2, 2, 3, 3, 4, 4, 4, 5, 6, 7, 7, 8, 9];
-
 // Types a random session of `comandi` commands from seed `seme`, checking
 // each command's steps at its pause; gives every step of the session.
 async function sessione(pagina, seme, comandi) {
-    const caso = generatore(seme);
+    const caso = c.generatore(seme);
     const m = { ceLista: 0, nodi: [], pStart: "NULL" };
     const memoria = nuovaMemoria();
     const tutti = [];
     await c.apri(pagina, INDIRIZZO);
     const fatti = [];
     for (let k = 0; k < comandi; ++k) {
-        const scelta = k === 0 && caso(2) === 0 ? 2 : SCELTE[caso(SCELTE.length)];
-        const valore = (caso(401) - 200) / 4;
-        const n = m.nodi.length;
-        const pos = caso(4) === 0 ? caso(n + 2) : 2 + caso(Math.max(n - 2, 1));
+        const { scelta, valore, pos } = await c.comandoCasuale(
+            pagina,
+            caso,
+            k,
+            m.nodi.length,
+            m.ceLista === 1
+        );
         fatti.push(scelta);
         const dove = "seed " + seme + ", commands " + fatti.join(" ");
-        const creata = m.ceLista === 1;
-        await c.invia(pagina, String(scelta));
-        if (creata && scelta >= 2 && scelta <= 4) {
-            await c.invia(pagina, String(valore));
-        }
-        if (creata && (scelta === 4 || scelta === 7)) {
-            await c.invia(pagina, String(pos));
-        }
-        await c.aspetta(pagina, "tasto");
         const previsti = attesi(m, scelta, valore, pos);
         const letti = await leggiPassi(pagina);
         confronta(letti.passi, previsti, m, dove);
@@ -371,8 +352,7 @@ caso(
         const pagina = await nuovaPagina();
         for (const seme of [3, 7]) {
             const tutti = await sessione(pagina, seme, 25);
-            await c.invia(pagina, "8");
-            await c.aspetta(pagina, "tasto");
+            await c.stampa(pagina);
             const dove = "seed " + seme;
             for (let k = tutti.length - 1; k >= 0; --k) {
                 await pagina.click("#passo-indietro");
@@ -468,8 +448,7 @@ caso("a write into a freed block is shown as a fault, in red and in words", asyn
         (indirizzo) => window.ListaPagina.passi.evento("scrive", indirizzo, 1, 0, 0x40000000),
         parseInt(liberato.indirizzo, 16)
     );
-    await c.invia(pagina, "8");
-    await c.aspetta(pagina, "tasto");
+    await c.stampa(pagina);
     const { passi } = await leggiPassi(pagina);
     assert.deepStrictEqual(
         passi.map((p) => [p.tipo, p.indirizzo, p.campo, p.guasto]),
@@ -528,8 +507,7 @@ caso(
         // The pause ends on a key in the console, and the next answer brings the present back.
         await pagina.focus("#riga");
         await c.continua(pagina);
-        await c.invia(pagina, "8");
-        await c.aspetta(pagina, "tasto");
+        await c.stampa(pagina);
         assert.deepStrictEqual(
             await leggiPassi(pagina).then((l) => [l.passo, l.numero, l.passi.length]),
             [numero, numero, 0]

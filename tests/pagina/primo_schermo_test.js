@@ -11,7 +11,6 @@
 "use strict";
 
 const assert = require("assert");
-const childProcess = require("child_process");
 const fs = require("fs");
 const path = require("path");
 const c = require("./pagina_comune");
@@ -22,20 +21,8 @@ const PAGINA = path.resolve(process.argv[2]);
 const INDIRIZZO = "file://" + PAGINA;
 const FILTRI = process.argv.slice(3);
 
-// What the program writes before it first reads: the same in every
-// recorded session, up to the menu's prompt.
-function primaUscita() {
-    const sessioni = JSON.parse(
-        childProcess.execFileSync(
-            "python3",
-            [path.join(__dirname, "..", "comune", "sessioni.py"), "--json"],
-            { maxBuffer: 1 << 26 }
-        )
-    );
-    const uscita = sessioni[0].uscita;
-    return uscita.slice(0, uscita.indexOf(T.SCELTA) + T.SCELTA.length);
-}
-const PRIMA_USCITA = primaUscita();
+// What the program writes before it first reads, as the recorded sessions hold it.
+const PRIMA_USCITA = T.primaUscita();
 
 // The transcript's screens, each the class and text of its pieces, and
 // what the page made of the first screen.

@@ -21,38 +21,7 @@ const INDIRIZZO = "file://" + PAGINA;
 const STAMPATA = T.parole(T.STAMPATA);
 const INDIRIZZO_VALIDO = /^0x[0-9a-f]{8}$/;
 
-// ---- Reading the drawing ---------------------------------------------------------------
-
-// The drawing as its names and data- attributes give it.
-function leggiDisegno(pagina) {
-    return pagina.evaluate(() => {
-        const sezione = document.getElementById("schema");
-        const dati = (selettore) =>
-            Array.from(sezione.querySelectorAll(selettore), (e) => Object.assign({}, e.dataset));
-        return {
-            celista: sezione.querySelector(".celista").dataset.valore,
-            pstart: Object.assign({}, sezione.querySelector(".pstart").dataset),
-            catena: dati(".catena > .nodo"),
-            liberati: dati(".liberati > .nodo"),
-            piega: dati(".catena > .piega"),
-            note: sezione.querySelectorAll(".nota").length,
-            testo: document.getElementById("schema-testo").textContent,
-        };
-    });
-}
-
 // ---- A model of the list -----------------------------------------------------------------
-
-// A tiny random generator, so that a seed gives the same session each time.
-function generatore(seme) {
-    let x = seme >>> 0 || 1;
-    return (n) => {
-        x ^= x << 13;
-        x ^= x >>> 17;
-        x ^= x << 5;
-        return (x >>> 0) % n;
-    };
-}
 
 const formatta = (v) => v.toFixed(2);
 
@@ -156,34 +125,25 @@ function confronta(d, m, uscita, dove) {
     assert.strictEqual(d.note, 0, dove + ": the walk stopped");
 }
 
-// The commands a session picks from: the inserts more often than the rest.
-const SCELTE = [1, 2, 2, 3, 3, 4, 4, 4, 5, 6, 7, 7, 8, 9];
-
 caso("random sessions: after every command the drawing is the list", async () => {
     const pagina = await nuovaPagina();
     for (let seme = 1; seme <= 12; ++seme) {
-        const caso = generatore(seme);
+        const caso = c.generatore(seme);
         const m = nuovoModello();
         await c.apri(pagina, INDIRIZZO);
         const comandi = [];
         for (let passo = 0; passo < 30; ++passo) {
-            // Now and then a command before the list exists, or after it is freed.
-            const scelta = passo === 0 && caso(2) === 0 ? 2 : SCELTE[caso(SCELTE.length)];
-            const valore = (caso(401) - 200) / 4;
-            const n = m.valori.length;
-            const pos = caso(4) === 0 ? caso(n + 2) : 2 + caso(Math.max(n - 2, 1));
+            const { scelta, valore, pos } = await c.comandoCasuale(
+                pagina,
+                caso,
+                passo,
+                m.valori.length,
+                m.ceLista === 1
+            );
             comandi.push(scelta);
-            await c.invia(pagina, String(scelta));
-            if (m.ceLista === 1 && scelta >= 2 && scelta <= 4) {
-                await c.invia(pagina, String(valore));
-            }
-            if (m.ceLista === 1 && (scelta === 4 || scelta === 7)) {
-                await c.invia(pagina, String(pos));
-            }
-            await c.aspetta(pagina, "tasto");
             applica(m, scelta, valore, pos);
             confronta(
-                await leggiDisegno(pagina),
+                await c.disegno(pagina),
                 m,
                 false,
                 "seed " + seme + ", commands " + comandi.join(" ")
@@ -193,7 +153,7 @@ caso("random sessions: after every command the drawing is the list", async () =>
         await c.invia(pagina, "0");
         await c.aspetta(pagina, "tasto");
         applica(m, 0);
-        confronta(await leggiDisegno(pagina), m, true, "seed " + seme + ", at the exit");
+        confronta(await c.disegno(pagina), m, true, "seed " + seme + ", at the exit");
         await c.continua(pagina);
         await c.aspetta(pagina, "fine");
     }
@@ -228,7 +188,7 @@ caso("a thousand nodes from one paste: the drawing and its text agree with the p
     const stampati = stampa.slice("Fondo".length).trim().split(/\s+/);
     assert.strictEqual(stampati.length, n);
 
-    const d = await leggiDisegno(pagina);
+    const d = await c.disegno(pagina);
     const { PRIMI, ULTIMI } = require("../../web/schema.js");
     const nascosti = n - PRIMI - ULTIMI;
     assert.deepStrictEqual(
@@ -288,7 +248,7 @@ caso("hidden and shown again, remembered across a reload", async () => {
     await c.invia(pagina, "4");
     await c.aspetta(pagina, "tasto");
     await pagina.click("#interruttore-schema");
-    let d = await leggiDisegno(pagina);
+    let d = await c.disegno(pagina);
     assert.deepStrictEqual(
         d.catena.map((x) => [x.elem, x.stato]),
         [
@@ -306,7 +266,7 @@ caso("hidden and shown again, remembered across a reload", async () => {
     await c.aspetta(pagina, "riga");
     assert.strictEqual((await mostrato(pagina)).visibile, true);
     // A new run of the program: nothing of the last one is drawn.
-    d = await leggiDisegno(pagina);
+    d = await c.disegno(pagina);
     assert.deepStrictEqual([d.celista, d.pstart.stato, d.catena.length], ["0", "nullo", 0]);
     await chiudi(pagina);
 });
@@ -374,7 +334,7 @@ caso("the audit finds nothing with every state drawn; no motion when asked for l
         await c.continua(pagina);
         await c.invia(pagina, "9");
         await c.aspetta(pagina, "tasto");
-        assert.strictEqual((await leggiDisegno(pagina)).pstart.stato, "pendente");
+        assert.strictEqual((await c.disegno(pagina)).pstart.stato, "pendente");
         await c.controllaAudit(pagina, "a dangling handle");
         await c.continua(pagina);
         await c.invia(pagina, "1");
@@ -384,7 +344,7 @@ caso("the audit finds nothing with every state drawn; no motion when asked for l
         await c.continua(pagina);
         await c.invia(pagina, "0");
         await c.aspetta(pagina, "tasto");
-        const d = await leggiDisegno(pagina);
+        const d = await c.disegno(pagina);
         assert.deepStrictEqual(
             d.catena.map((x) => x.stato),
             ["abbandonato"]
