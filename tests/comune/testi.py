@@ -6,8 +6,10 @@ program's own (a terminal's CR LF, a console window's drawing)."""
 TITOLO = b"\t*   STRUTTURA DATI LISTA LINKATA SEMPLICE  *\n"
 SCELTA = b"\tInserire scelta (1,2,3,4,5,6,7,8,9 oppure 0) :  "
 ERRORE_SCELTA = b"\n\tERRORE Digitare la scelta corretta.....\n\t"
-# The pause; on input that is not a terminal it ends with a line break.
+# The pause, and the pause as written on input that is not a terminal, where
+# it ends with a line break.
 PAUSA = b"Premere un tasto per continuare . . . "
+PAUSA_SENZA_TERMINALE = PAUSA + b"\n"
 
 CREATA = b"\n\tLa lista e' stata creata con successo......\n\t"
 VUOTA = b"\n\tLa lista e' vuota!!!\n\t"

@@ -27,8 +27,7 @@ PROGRAMMA_GUASTI = None
 PICCO = None
 SANITIZZATO = False
 
-# On input that is not a terminal the pause ends with a line break.
-PAUSA = testi.PAUSA + b"\n"
+PAUSA = testi.PAUSA_SENZA_TERMINALE
 ERRORE_ALLOCAZIONE = testi.ERRORE_ALLOCAZIONE
 NON_DECIMALE = testi.NON_DECIMALE
 GRAZIE = testi.GRAZIE

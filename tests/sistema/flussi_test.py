@@ -24,8 +24,7 @@ import testi  # noqa: E402
 PROGRAMMA = None
 LANCIATORE = []
 
-# On input that is not a terminal the pause ends with a line break.
-PAUSA = testi.PAUSA + b"\n"
+PAUSA = testi.PAUSA_SENZA_TERMINALE
 GRAZIE = testi.GRAZIE
 GUASTO_SCRITTURA = testi.GUASTO_SCRITTURA
 GUASTO_LETTURA = testi.GUASTO_LETTURA

@@ -21,7 +21,7 @@ MODULO_LIMITATO = None
 ERRORE_ALLOCAZIONE = testi.ERRORE_ALLOCAZIONE
 INSERITO = testi.INSERITO_FONDO
 GRAZIE = testi.GRAZIE
-PAUSA = testi.PAUSA + b"\n"
+PAUSA = testi.PAUSA_SENZA_TERMINALE
 
 
 def esegui(modulo, ingresso):

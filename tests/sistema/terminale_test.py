@@ -18,19 +18,16 @@ from terminale import ATTESA, LFLAG, ProveConsole, Terminale, _ambiente  # noqa:
 
 PROGRAMMA = None
 
-# The program's bytes as they arrive on a terminal, whose line breaks are CR LF.
-PULIZIA = b"\x1b[H\x1b[2J"
-PROMPT_MENU = testi.SCELTA.lstrip(b"\t")
-PAUSA = testi.PAUSA
-CREATA = testi.parole(testi.CREATA)
-VUOTA = testi.parole(testi.VUOTA)
-ERRORE_SCELTA = testi.parole(testi.ERRORE_SCELTA)
-GRAZIE = testi.parole(testi.GRAZIE)
-
 
 class TestTerminale(ProveConsole, unittest.TestCase):
-    PULIZIA, PROMPT_MENU, PAUSA, CREATA = PULIZIA, PROMPT_MENU, PAUSA, CREATA
-    VUOTA, ERRORE_SCELTA, GRAZIE = VUOTA, ERRORE_SCELTA, GRAZIE
+    # The program's bytes as they arrive on a terminal, whose line breaks are CR LF.
+    PULIZIA = b"\x1b[H\x1b[2J"
+    PROMPT_MENU = testi.SCELTA.lstrip(b"\t")
+    PAUSA = testi.PAUSA
+    CREATA = testi.parole(testi.CREATA)
+    VUOTA = testi.parole(testi.VUOTA)
+    ERRORE_SCELTA = testi.parole(testi.ERRORE_SCELTA)
+    GRAZIE = testi.parole(testi.GRAZIE)
     TASTI = (
         (b"\x1b[A",),
         (b"\x1b[15~",),
@@ -61,15 +58,15 @@ class TestTerminale(ProveConsole, unittest.TestCase):
         self.assertFalse(modo[LFLAG] & termios.ECHO)
         self.assertTrue(modo[LFLAG] & termios.ISIG)
         t.scrivi(b"x")
-        dopo = t.aspetta(PROMPT_MENU)
+        dopo = t.aspetta(self.PROMPT_MENU)
         # The key is not echoed: the line break, then the cleared screen.
-        self.assertTrue(dopo.startswith(b"\r\n" + PULIZIA), dopo[:20])
+        self.assertTrue(dopo.startswith(b"\r\n" + self.PULIZIA), dopo[:20])
         self.assertEqual(t.aspetta_modo(canonico=True), t.modi_iniziali)
         # Nothing of the key reaches the menu's read: 8 alone prints.
         t.scrivi(b"8\n")
-        self.assertNotIn(ERRORE_SCELTA, t.aspetta(VUOTA))
+        self.assertNotIn(self.ERRORE_SCELTA, t.aspetta(self.VUOTA))
         self.premi_alla_pausa(t, b" ")
-        t.aspetta(PROMPT_MENU)
+        t.aspetta(self.PROMPT_MENU)
         self.esci(t)
 
     def test_signals_during_a_pause_end_the_program_with_the_terminal_restored(self):
@@ -103,7 +100,7 @@ class TestTerminale(ProveConsole, unittest.TestCase):
         modo = t.aspetta_modo(canonico=False)
         self.assertFalse(modo[LFLAG] & termios.ECHO)
         t.scrivi(b"x")
-        t.aspetta(PROMPT_MENU)
+        t.aspetta(self.PROMPT_MENU)
         t.aspetta_modo(canonico=True)
         t.scrivi(b"0\n")
         self.premi_alla_pausa(t, b"x")
@@ -112,15 +109,15 @@ class TestTerminale(ProveConsole, unittest.TestCase):
 
     def test_outside_a_pause_the_terminal_edits_lines_and_ctrl_c_ends_at_once(self):
         t = self.avvia()
-        t.aspetta(PROMPT_MENU)
+        t.aspetta(self.PROMPT_MENU)
         modo = t.aspetta_modo(canonico=True)
         self.assertTrue(modo[LFLAG] & termios.ECHO)
         self.assertEqual(modo, t.modi_iniziali)
         # "12", an erase and Enter: the terminal's own editing makes it "1".
         t.scrivi(b"12" + t.modi()[6][termios.VERASE] + b"\n")
-        t.aspetta(CREATA)
+        t.aspetta(self.CREATA)
         self.premi_alla_pausa(t, b"x")
-        t.aspetta(PROMPT_MENU)
+        t.aspetta(self.PROMPT_MENU)
         t.aspetta_modo(canonico=True)
         t.scrivi(b"\x03")
         self.assertEqual(t.fine(), -signal.SIGINT)
@@ -128,22 +125,22 @@ class TestTerminale(ProveConsole, unittest.TestCase):
 
     def test_the_screen_is_cleared_once_before_every_menu_on_a_terminal(self):
         t = self.avvia()
-        primo = t.aspetta(PROMPT_MENU)
-        self.assertTrue(primo.startswith(PULIZIA), primo[:20])
-        self.assertEqual(primo.count(PULIZIA), 1)
+        primo = t.aspetta(self.PROMPT_MENU)
+        self.assertTrue(primo.startswith(self.PULIZIA), primo[:20])
+        self.assertEqual(primo.count(self.PULIZIA), 1)
         # After a refused choice, and after a command.
-        for scelta, risposta in ((b"12\n", ERRORE_SCELTA), (b"1\n", CREATA)):
+        for scelta, risposta in ((b"12\n", self.ERRORE_SCELTA), (b"1\n", self.CREATA)):
             t.scrivi(scelta)
             t.aspetta(risposta)
             self.premi_alla_pausa(t, b"x")
-            dopo = t.aspetta(PROMPT_MENU)
-            self.assertTrue(dopo.startswith(b"\r\n" + PULIZIA), dopo[:20])
-            self.assertEqual(dopo.count(PULIZIA), 1)
+            dopo = t.aspetta(self.PROMPT_MENU)
+            self.assertTrue(dopo.startswith(b"\r\n" + self.PULIZIA), dopo[:20])
+            self.assertEqual(dopo.count(self.PULIZIA), 1)
         self.esci(t)
 
     def test_a_dumb_terminal_gets_no_escape_byte(self):
         t = self.avvia(term="dumb")
-        t.aspetta(PROMPT_MENU)
+        t.aspetta(self.PROMPT_MENU)
         self.esci(t)
         self.assertNotIn(b"\x1b", t.uscita)
 
@@ -156,21 +153,21 @@ class TestPipe(unittest.TestCase):
         self.addCleanup(proc.stdout.close)
         self.addCleanup(proc.kill)
         passi = [
-            (PROMPT_MENU, b"1\n"),
-            (PROMPT_MENU, b"2\n"),
+            (TestTerminale.PROMPT_MENU, b"1\n"),
+            (TestTerminale.PROMPT_MENU, b"2\n"),
             (testi.VALORE_FONDO, b"5\n"),
-            (PROMPT_MENU, b"2 \n"),
+            (TestTerminale.PROMPT_MENU, b"2 \n"),
             (testi.VALORE_FONDO, b"6\n"),
-            (PROMPT_MENU, b"3\n"),
+            (TestTerminale.PROMPT_MENU, b"3\n"),
             (testi.VALORE_TESTA, b"7\n"),
-            (PROMPT_MENU, b"4\n"),
+            (TestTerminale.PROMPT_MENU, b"4\n"),
             (testi.VALORE_LISTA, b"9\n"),
             (testi.POSIZIONE_INSERIRE, b"-1\n"),
             (testi.POSIZIONE_INSERIRE, b"2\n"),
-            (PROMPT_MENU, b"7\n"),
+            (TestTerminale.PROMPT_MENU, b"7\n"),
             (testi.POSIZIONE_CANCELLARE, b"2\n"),
-            (PROMPT_MENU, b"9\n"),
-            (PROMPT_MENU, b"0\n"),
+            (TestTerminale.PROMPT_MENU, b"9\n"),
+            (TestTerminale.PROMPT_MENU, b"0\n"),
         ]
         uscita = b""
         letto = 0
@@ -188,7 +185,7 @@ class TestPipe(unittest.TestCase):
         proc.stdin.close()
         uscita += proc.stdout.read()
         self.assertEqual(proc.wait(ATTESA), 0)
-        self.assertTrue(uscita.endswith(testi.GRAZIE + PAUSA + b"\n"))
+        self.assertTrue(uscita.endswith(testi.GRAZIE + testi.PAUSA_SENZA_TERMINALE))
         self.assertNotIn(b"\x1b", uscita)
 
 
