@@ -20,10 +20,7 @@ set(LISTA_PASSI_STRUMENTO ${PROJECT_SOURCE_DIR}/web/strumenta_passi.js)
 # The same language, warnings and extra flags as every other unit, without
 # link-time optimisation (which would merge and move the writes).
 separate_arguments(LISTA_PASSI_OPZIONI UNIX_COMMAND "${CMAKE_CXX_FLAGS}")
-list(APPEND LISTA_PASSI_OPZIONI -std=c++20 -Wall -Wextra -Wpedantic -mbulk-memory -O0 -g)
-if(LISTA_WERROR)
-  list(APPEND LISTA_PASSI_OPZIONI -Werror)
-endif()
+list(APPEND LISTA_PASSI_OPZIONI -std=c++${CMAKE_CXX_STANDARD} ${LISTA_AVVISI} ${LISTA_MEMORIA_BLOCCHI} -O0 -g)
 file(GLOB LISTA_PASSI_INTESTAZIONI CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.h)
 
 add_custom_command(
@@ -39,7 +36,7 @@ add_custom_command(
   VERBATIM)
 add_custom_command(
   OUTPUT ${LISTA_PASSI_OGGETTO}
-  COMMAND ${CMAKE_CXX_COMPILER} -mbulk-memory -O0 -c ${LISTA_PASSI_IR_STRUMENTATO} -o ${LISTA_PASSI_OGGETTO}
+  COMMAND ${CMAKE_CXX_COMPILER} ${LISTA_MEMORIA_BLOCCHI} -O0 -c ${LISTA_PASSI_IR_STRUMENTATO} -o ${LISTA_PASSI_OGGETTO}
   DEPENDS ${LISTA_PASSI_IR_STRUMENTATO}
   VERBATIM)
 
