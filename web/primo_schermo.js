@@ -38,7 +38,8 @@ function mostra() {
     }
 }
 
-// The program waits for the first time: what it showed is the first screen.
+// The program waits for the first time, for a line or a key: what it showed
+// is the first screen. The wait never ends.
 function primaAttesa() {
     mostra();
     const html = schermi
@@ -51,6 +52,7 @@ function primaAttesa() {
         .join("");
     fs.writeFileSync(uscita, html);
     process.exit(0);
+    return new Promise(() => {});
 }
 
 const creaProgramma = require(path.resolve(colla));
@@ -62,14 +64,8 @@ creaProgramma({
         }
         return byte.length;
     },
-    listaRiga: () => {
-        primaAttesa();
-        return new Promise(() => {});
-    },
-    listaTasto: () => {
-        primaAttesa();
-        return new Promise(() => {});
-    },
+    listaRiga: primaAttesa,
+    listaTasto: primaAttesa,
     listaPulisci() {
         mostra();
         nuovo = true;
