@@ -32,8 +32,6 @@
 //                                 (memoria_pagina.cpp)
 #pragma once
 
-#include <cstddef>
-
 // The host's words for its last failure, plain ASCII, in a buffer that the
 // next call reuses.
 const char *motivoGuasto();
