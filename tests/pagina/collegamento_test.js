@@ -8,11 +8,9 @@
 "use strict";
 
 const assert = require("assert");
+const { caso, esegui } = require("../comune/casi");
 const collegamento = require("../../web/collegamento.js");
 const { MARCA, ESTRANEO, TROPPO_LUNGO, DANNEGGIATO } = collegamento;
-
-const casi = [];
-const caso = (nome, prova) => casi.push({ nome, prova });
 
 // A session: create the list, insert three values at the Testa end, print,
 // leave; each pause ended by a key, one by a tap (a space), Ctrl-D at the end.
@@ -256,16 +254,4 @@ caso("the link of 1,000 commands", async () => {
     assert.ok(Math.max(...lunghezze) <= 32 * 1024, lunghezze.join(", "));
 });
 
-(async () => {
-    let falliti = 0;
-    for (const { nome, prova } of casi) {
-        try {
-            await prova();
-            console.log("ok: %s", nome);
-        } catch (errore) {
-            ++falliti;
-            console.log("FAILED: %s\n%s", nome, errore.stack);
-        }
-    }
-    process.exit(falliti > 0 ? 1 : 0);
-})();
+esegui();

@@ -8,6 +8,7 @@
 "use strict";
 
 const assert = require("assert");
+const { caso, esegui } = require("../comune/casi");
 const path = require("path");
 const vm = require("vm");
 const fs = require("fs");
@@ -46,19 +47,8 @@ const casi = [
     ],
 ];
 
-let falliti = 0;
-function prova(nome, f) {
-    try {
-        f();
-        console.log("ok: " + nome);
-    } catch (errore) {
-        ++falliti;
-        console.log("FAILED: " + nome + "\n" + errore.stack);
-    }
-}
-
 for (const [nome, testo, via] of casi) {
-    prova(nome, () => {
+    caso(nome, () => {
         const corto = compatta(intero(testo));
         assert.deepStrictEqual(vm.runInNewContext(corto), vm.runInNewContext(intero(testo)), corto);
         for (const parola of via) {
@@ -68,11 +58,11 @@ for (const [nome, testo, via] of casi) {
     });
 }
 
-prova("an invalid script is refused, not mangled", () => {
+caso("an invalid script is refused, not mangled", () => {
     assert.throws(() => compatta("const = 1;"), SyntaxError);
 });
 
-prova("the recorder of the steps, compacted, keeps a session as before", () => {
+caso("the recorder of the steps, compacted, keeps a session as before", () => {
     const web = path.join(__dirname, "..", "..", "web");
     const testo = fs.readFileSync(path.join(web, "passi.js"), "utf8");
     // As node loads it, with the scripts it needs beside it.
@@ -107,4 +97,4 @@ prova("the recorder of the steps, compacted, keeps a session as before", () => {
     assert.deepStrictEqual(gira(dopo), gira(prima));
 });
 
-process.exit(falliti > 0 ? 1 : 0);
+esegui();

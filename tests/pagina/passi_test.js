@@ -7,6 +7,7 @@
 "use strict";
 
 const assert = require("assert");
+const { caso, esegui } = require("../comune/casi");
 const P = require("../../web/passi.js");
 
 const DOVE = {
@@ -191,14 +192,7 @@ const casi = [
     ],
 ];
 
-let falliti = 0;
 for (const [nome, prova] of casi) {
-    try {
-        prova();
-        console.log("ok: " + nome);
-    } catch (errore) {
-        ++falliti;
-        console.log("FAILED: " + nome + "\n" + errore.stack);
-    }
+    caso(nome, prova);
 }
-process.exit(falliti > 0 ? 1 : 0);
+esegui();

@@ -7,6 +7,7 @@
 "use strict";
 
 const assert = require("assert");
+const { caso, esegui } = require("../comune/casi");
 const schema = require("../../web/schema.js");
 
 // A node as the program lays it out: elem at +0, pnext at +4, 8 bytes.
@@ -39,8 +40,6 @@ const catena = [
 ];
 
 const formatta = (v) => v.toFixed(2);
-const casi = [];
-const caso = (nome, prova) => casi.push({ nome, prova });
 
 caso("walks", () => {
     const tabella = [
@@ -250,14 +249,4 @@ caso("a long chain is told by its count and its two ends", () => {
     assert.ok(testo.includes(", " + (n - 1) + ".00. pStart punta al primo nodo."));
 });
 
-let falliti = 0;
-for (const { nome, prova } of casi) {
-    try {
-        prova();
-        console.log("ok: %s", nome);
-    } catch (errore) {
-        ++falliti;
-        console.log("FAILED: %s\n%s", nome, errore.stack);
-    }
-}
-process.exit(falliti > 0 ? 1 : 0);
+esegui();
