@@ -1,5 +1,5 @@
 // Benchmark of the web page in headless Chromium:
-//  - the size of lista.html (at most 200 KiB);
+//  - the size of lista.html (at most the page tests' limit);
 //  - with the CPU slowed 6 times, when the first menu has been painted,
 //    against a plain HTML page that holds only the menu's text, both opened
 //    from disk: after a warm-up load of each, pairs of loads taken in turn,
@@ -15,17 +15,14 @@
 //
 // Usage: node bench/pagina_bench.js PATH/lista.html [--runs N]   (N pairs, 9 or more)
 // Needs playwright-core (NODE_PATH) and Chromium, as the page's tests do.
-"use strict";
-
-const fs = require("fs");
-const os = require("os");
-const path = require("path");
-const c = require("../tests/pagina/pagina_comune");
-const T = require("../tests/comune/testi");
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import * as c from "../tests/pagina/pagina_comune.js";
+import * as T from "../tests/comune/testi.js";
 
 const PAGINA = path.resolve(process.argv[2]);
 const VOLTE = Number((process.argv.join(" ").match(/--runs (\d+)/) || [0, 9])[1]);
-const DIMENSIONE_MASSIMA = 200 * 1024;
 const RALLENTAMENTO = 6;
 const RIGHE_INCOLLATE = 1000;
 const NODI_DISEGNATI = 1000;
@@ -311,10 +308,10 @@ async function main() {
     }
     const dimensione = fs.statSync(PAGINA).size;
     console.log(
-        "page: %d bytes (%s KiB; at most %d KiB)",
+        "page: %d bytes (%s KiB; at most %d bytes)",
         dimensione,
         (dimensione / 1024).toFixed(1),
-        DIMENSIONE_MASSIMA / 1024
+        c.DIMENSIONE_MASSIMA
     );
     const browser = await c.avviaBrowser();
     const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-bench-"));
@@ -370,7 +367,7 @@ async function main() {
             mediana(disegno.disposto).toFixed(1),
             Math.max(...disegno.disposto).toFixed(1)
         );
-        if (dimensione > DIMENSIONE_MASSIMA || !paste.salvataIntera || !conSchema.corretto) {
+        if (dimensione > c.DIMENSIONE_MASSIMA || !paste.salvataIntera || !conSchema.corretto) {
             esito = 1;
         }
     } finally {

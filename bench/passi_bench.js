@@ -10,10 +10,8 @@
 //
 // Usage: node bench/passi_bench.js PATH/lista.html [--steps N]   (N steps back, 1,200 by default)
 // Needs playwright-core (NODE_PATH) and Chromium, as the page's tests do.
-"use strict";
-
-const path = require("path");
-const c = require("../tests/pagina/pagina_comune");
+import path from "node:path";
+import * as c from "../tests/pagina/pagina_comune.js";
 
 const PAGINA = path.resolve(process.argv[2]);
 const PASSI = Number((process.argv.join(" ").match(/--steps (\d+)/) || [0, 1200])[1]);

@@ -1,6 +1,6 @@
 #include "console.h"
 
-#include "console_sistema.h"
+#include "sistema/console_sistema.h"
 
 #include <algorithm>
 #include <cassert>

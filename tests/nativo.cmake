@@ -5,14 +5,15 @@
 if(LISTA_GTEST_MAIN)
   # In-process tests of the conversions, the keys and the list operations.
   lista_unita_test(unita/conversioni_test.cpp unita/tasto_test.cpp unita/lista_test.cpp)
-  gtest_discover_tests(unita_test DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
+  gtest_discover_tests(unita_test DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES PROPERTIES LABELS unita)
   # The same tables through the conversions made by hand, as where the library
   # has no floating-point charconv (the web build).
   add_executable(ripiego_test unita/conversioni_test.cpp ${PROJECT_SOURCE_DIR}/src/conversioni.cpp
                               ${PROJECT_SOURCE_DIR}/src/decimali_ripiego.cpp)
   target_include_directories(ripiego_test PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(ripiego_test PRIVATE ${LISTA_GTEST_MAIN})
-  gtest_discover_tests(ripiego_test DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_PREFIX ripiego.)
+  gtest_discover_tests(ripiego_test DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_PREFIX ripiego.
+                       PROPERTIES LABELS unita)
 endif()
 
 lista_test_sessioni($<TARGET_FILE:lista>)
@@ -39,6 +40,8 @@ lista_test_python(affidabilita sistema/affidabilita_test.py $<TARGET_FILE:lista>
 set_tests_properties(affidabilita PROPERTIES TIMEOUT 1200)
 
 # A tiny run of the benchmark: the program and its C yardstick agree byte for byte.
-add_test(NAME benchmark_smoke
-         COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/bench/bench.py --smoke
-                 --program $<TARGET_FILE:lista> --peak $<TARGET_FILE:picco_memoria>)
+lista_test(benchmark benchmark_smoke ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/bench/bench.py --smoke
+           --program $<TARGET_FILE:lista> --peak $<TARGET_FILE:picco_memoria>)
+
+# Every relative link and anchor of every Markdown file resolves.
+lista_test_python(documenti sistema/documenti_test.py ${PROJECT_SOURCE_DIR})

@@ -14,9 +14,9 @@ if(CMAKE_CROSSCOMPILING)
              COMMAND ${CMAKE_COMMAND} -DWINE=${LISTA_WINE} -DWINESERVER=${LISTA_WINESERVER}
                      -DPREFISSO=${prefisso} -P ${PROJECT_SOURCE_DIR}/cmake/wine_prefisso.cmake)
     add_test(NAME wine_chiusura COMMAND ${LISTA_WINESERVER} -k)
-    set_tests_properties(wine_prefisso PROPERTIES FIXTURES_SETUP wine
+    set_tests_properties(wine_prefisso PROPERTIES FIXTURES_SETUP wine LABELS windows
                                                   ENVIRONMENT "${LISTA_AMBIENTE_TEST}")
-    set_tests_properties(wine_chiusura PROPERTIES FIXTURES_CLEANUP wine
+    set_tests_properties(wine_chiusura PROPERTIES FIXTURES_CLEANUP wine LABELS windows
                                                   ENVIRONMENT "${LISTA_AMBIENTE_TEST}")
     set(LISTA_PREPARAZIONE wine)
   else()
@@ -28,13 +28,14 @@ endif()
 
 if(LISTA_GTEST_MAIN)
   lista_unita_test(unita/conversioni_test.cpp)
-  lista_test(unita unita_test --gtest_brief=1)
+  lista_test(unita unita unita_test --gtest_brief=1)
 endif()
 lista_test_sessioni($<TARGET_FILE:lista> ${LISTA_LANCIATORE} --crlf)
 # Read from the file: this one needs no wine.
 add_test(NAME risorsa_versione COMMAND ${Python3_EXECUTABLE}
                                        ${CMAKE_CURRENT_SOURCE_DIR}/windows/risorsa_versione_test.py
                                        $<TARGET_FILE:lista>)
+set_tests_properties(risorsa_versione PROPERTIES LABELS windows)
 if(CMAKE_CROSSCOMPILING)
   # A reader that goes away, and the console window: these need the POSIX
   # pipes and pseudo-terminals of the machine that runs wine.

@@ -4,12 +4,23 @@
 // not hold the program to. `sessioni` gives the recorded sessions, and
 // `primaUscita` what the program writes in each before it first reads.
 
-"use strict";
+import childProcess from "node:child_process";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
 
-const childProcess = require("child_process");
-const path = require("path");
+const QUI = path.dirname(fileURLToPath(import.meta.url));
 
-const TESTI = {
+export const {
+    TITOLO,
+    VOCE_DEALLOCA,
+    SCELTA,
+    PAUSA,
+    NON_CREATA,
+    CREATA,
+    INSERITO_FONDO,
+    INSERITO_TESTA,
+    STAMPATA,
+} = {
     // The words of the menu's title and of its ninth line, inside their frame.
     TITOLO: "STRUTTURA DATI LISTA LINKATA SEMPLICE",
     VOCE_DEALLOCA: "9 DEALLOCA LA LISTA",
@@ -23,15 +34,15 @@ const TESTI = {
 };
 
 // `testo` without the blanks, tabs and line breaks around it.
-function parole(testo) {
+export function parole(testo) {
     return testo.trim();
 }
 
 // Every recorded session, as sessioni.py gives them: {nome, ingresso,
 // uscita}, their bytes as Latin-1 text.
-function sessioni() {
+export function sessioni() {
     return JSON.parse(
-        childProcess.execFileSync("python3", [path.join(__dirname, "sessioni.py"), "--json"], {
+        childProcess.execFileSync("python3", [path.join(QUI, "sessioni.py"), "--json"], {
             maxBuffer: 1 << 26,
         })
     );
@@ -39,9 +50,7 @@ function sessioni() {
 
 // What the program writes before it first reads: the same in every
 // recorded session, up to the menu's prompt.
-function primaUscita() {
+export function primaUscita() {
     const uscita = sessioni()[0].uscita;
-    return uscita.slice(0, uscita.indexOf(TESTI.SCELTA) + TESTI.SCELTA.length);
+    return uscita.slice(0, uscita.indexOf(SCELTA) + SCELTA.length);
 }
-
-module.exports = { ...TESTI, parole, sessioni, primaUscita };

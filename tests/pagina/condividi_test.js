@@ -10,20 +10,20 @@
 //
 // Usage: node condividi_test.js PATH/lista.html [NAME...]
 // Needs what the page's tests need.
-"use strict";
-
-const assert = require("assert");
-const fs = require("fs");
-const os = require("os");
-const path = require("path");
-const c = require("./pagina_comune");
-const collegamento = require("../../web/collegamento.js");
-const { caso, nuovaPagina, chiudi } = c;
+import assert from "node:assert";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { test } from "node:test";
+import * as collegamento from "../../web/condivisione/collegamento.js";
+import * as c from "./pagina_comune.js";
+const { nuovaPagina, chiudi } = c;
+c.conBrowser();
 
 const PAGINA = path.resolve(process.argv[2]);
 const INDIRIZZO = "file://" + PAGINA;
 const CARTELLA = path.dirname(PAGINA);
-const TESTI = require("../comune/testi.js");
+import * as TESTI from "../comune/testi.js";
 const ERRORE_SCELTA = "ERRORE Digitare la scelta corretta";
 
 // ---- Reading the page ----------------------------------------------------------------------
@@ -107,7 +107,7 @@ async function sessione(pagina) {
 
 // ---- Sharing -------------------------------------------------------------------------------
 
-caso("a session shared and opened from its link, then going on", async () => {
+test("a session shared and opened from its link, then going on", async () => {
     const prima = await nuovaPagina({
         permissions: ["clipboard-read", "clipboard-write"],
         bypassCSP: true,
@@ -183,7 +183,7 @@ const CORSI = [
     },
 ];
 
-caso("a link opened in a frame, and shared from it", async () => {
+test("a link opened in a frame, and shared from it", async () => {
     const sorgente = await nuovaPagina();
     const originale = await sessione(sorgente);
     const { valore } = await condividi(sorgente);
@@ -250,7 +250,7 @@ caso("a link opened in a frame, and shared from it", async () => {
     }
 });
 
-caso("fragments that are damaged, truncated, too long or not ours", async () => {
+test("fragments that are damaged, truncated, too long or not ours", async () => {
     const pagina = await nuovaPagina({ bypassCSP: true });
     await c.apri(pagina, INDIRIZZO);
     const menu = await c.scritto(pagina);
@@ -307,7 +307,7 @@ caso("fragments that are damaged, truncated, too long or not ours", async () => 
     await chiudi(pagina);
 });
 
-caso("markup and script in a fragment are typed as text", async () => {
+test("markup and script in a fragment are typed as text", async () => {
     const pezzi = [
         '<img src="x" onerror="window.colpito = 1">\n',
         "x",
@@ -349,7 +349,7 @@ caso("markup and script in a fragment are typed as text", async () => {
 
 // A thousand commands pasted at once, shared: a link of at most 32 KiB that
 // opens on the same dialogue and the same drawing.
-caso("the link of 1,000 commands", async () => {
+test("the link of 1,000 commands", async () => {
     const righe = ["1"];
     for (let i = 0; i < 1000; ++i) {
         // Each pause's key is the first character of the line after it.
@@ -414,28 +414,6 @@ function testoDisegno(pagina) {
     );
 }
 
-// Clicks Salva lo schema and saves the two files it offers in `cartella`:
-// their paths by name.
-async function salvaSchema(pagina, cartella) {
-    const scaricati = {};
-    const arrivati = new Promise((fatto) => {
-        const ascolta = async (d) => {
-            const percorso = path.join(cartella, d.suggestedFilename());
-            await d.saveAs(percorso);
-            scaricati[d.suggestedFilename()] = percorso;
-            if (Object.keys(scaricati).length === 2) {
-                pagina.off("download", ascolta);
-                fatto();
-            }
-        };
-        pagina.on("download", ascolta);
-    });
-    await pagina.click("#salva-schema");
-    await arrivati;
-    assert.deepStrictEqual(Object.keys(scaricati).sort(), ["lista-schema.png", "lista-schema.svg"]);
-    return scaricati;
-}
-
 // The SVG file at `percorso` opened alone in `pagina`: the text it shows
 // (each <text> drawn inside the picture, in a colour other than the
 // background's), its title, description and font families, and its size.
@@ -472,7 +450,7 @@ async function leggiSvg(pagina, percorso) {
     });
 }
 
-caso("the drawing of 5 nodes and a freed one, saved as SVG and PNG", async () => {
+test("the drawing of 5 nodes and a freed one, saved as SVG and PNG", async () => {
     const pagina = await nuovaPagina({ viewport: { width: 1100, height: 900 } });
     await c.conLista(pagina, INDIRIZZO, [1.5, -2.25, 3, 40.125, 5, 6]);
     await c.invia(pagina, "7");
@@ -486,7 +464,7 @@ caso("the drawing of 5 nodes and a freed one, saved as SVG and PNG", async () =>
         .locator("#schema-disegno")
         .screenshot({ path: path.join(CARTELLA, "schema-pagina.png") });
 
-    const scaricati = await salvaSchema(pagina, CARTELLA);
+    const scaricati = await c.salvaSchema(pagina, CARTELLA);
     // Saving leaves the pause waiting, and the field has the keys.
     const s = await c.stato(pagina);
     assert.strictEqual(s.attesa, "tasto");
@@ -498,11 +476,11 @@ caso("the drawing of 5 nodes and a freed one, saved as SVG and PNG", async () =>
     await c.continua(pagina);
     await c.invia(pagina, "6");
     await c.aspetta(pagina, "tasto");
-    const { "lista-schema.svg": nascosto } = await salvaSchema(pagina, altrove);
+    const { "lista-schema.svg": nascosto } = await c.salvaSchema(pagina, altrove);
     const testoNascosto = fs.readFileSync(nascosto, "utf8");
     assert.ok(await pagina.evaluate(() => document.getElementById("schema").hidden));
     await pagina.click("#interruttore-schema");
-    const { "lista-schema.svg": mostratoDopo } = await salvaSchema(pagina, altrove);
+    const { "lista-schema.svg": mostratoDopo } = await c.salvaSchema(pagina, altrove);
     assert.strictEqual(testoNascosto, fs.readFileSync(mostratoDopo, "utf8"));
     assert.notStrictEqual(testoNascosto, fs.readFileSync(scaricati["lista-schema.svg"], "utf8"));
     fs.rmSync(altrove, { recursive: true });
@@ -567,7 +545,7 @@ caso("the drawing of 5 nodes and a freed one, saved as SVG and PNG", async () =>
 
 // The state between two steps of a command, as the steps' buttons show it,
 // saved as it is shown, not as the present is.
-caso("a step of a command, saved as shown", async () => {
+test("a step of a command, saved as shown", async () => {
     const pagina = await nuovaPagina();
     await c.conLista(pagina, INDIRIZZO, [1.5, -2.25]);
     await c.invia(pagina, "4");
@@ -582,7 +560,7 @@ caso("a step of a command, saved as shown", async () => {
         await pagina.click("#passo-indietro");
         const mostrato = await testoDisegno(pagina);
         visti.add(mostrato);
-        const { "lista-schema.svg": file } = await salvaSchema(pagina, cartella);
+        const { "lista-schema.svg": file } = await c.salvaSchema(pagina, cartella);
         const lettura = await leggiSvg(svg, file);
         assert.deepStrictEqual(
             indirizziEValori(lettura.testi.join("\n")),
@@ -609,7 +587,7 @@ caso("a step of a command, saved as shown", async () => {
 
 // ---- A key typed ahead -----------------------------------------------------------------------
 
-caso("a key typed ahead ends a pause, as on a terminal", async () => {
+test("a key typed ahead ends a pause, as on a terminal", async () => {
     const pagina = await nuovaPagina();
     await c.apri(pagina, INDIRIZZO);
     await c.invia(pagina, "1");
@@ -670,5 +648,3 @@ caso("a key typed ahead ends a pause, as on a terminal", async () => {
     assert.ok((await c.digitato(pagina)).endsWith("\n 8\n 8\n 8\n"));
     await chiudi(pagina);
 });
-
-c.esegui(process.argv.slice(3));

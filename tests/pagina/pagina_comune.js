@@ -1,14 +1,22 @@
 // What the page's tests and its benchmark share: starting headless Chromium,
 // opening the page, and the page's contract (ids, classes and data-
 // attributes) read as a program's state.
-"use strict";
+import assert from "node:assert";
+import fs from "node:fs";
+import { createRequire } from "node:module";
+import path from "node:path";
+import { after, before } from "node:test";
 
-const assert = require("assert");
-const fs = require("fs");
-const path = require("path");
-const { chromium } = require("playwright-core");
+// The npm packages are found as node finds them for a script (NODE_PATH
+// included), which an import does not do.
+const richiedi = createRequire(import.meta.url);
+const { chromium } = richiedi("playwright-core");
 
 const ATTESA = 15000;
+
+// The most the page file may weigh, in bytes: the program, its console,
+// the drawing, the steps, sharing and saving, minified.
+const DIMENSIONE_MASSIMA = 135000;
 
 // Chromium: LISTA_CHROMIUM, or the first on PATH.
 function trovaChromium() {
@@ -147,14 +155,21 @@ function disegno(pagina) {
     });
 }
 
-// ---- Cases --------------------------------------------------------------------------------
+// ---- The browser --------------------------------------------------------------------------
 
-const casi = [];
 let browser = null;
 
-// A case of a test file: `prova` is an async function that throws on failure.
-function caso(nome, prova) {
-    casi.push({ nome, prova });
+// One headless Chromium for the test file that calls this: started before
+// its first test, closed after its last.
+function conBrowser() {
+    before(async () => {
+        browser = await avviaBrowser();
+    });
+    after(async () => {
+        if (browser !== null) {
+            await browser.close();
+        }
+    });
 }
 
 // A new page on its own context; `opzioni` are Playwright's context options.
@@ -184,41 +199,10 @@ async function chiudi(pagina) {
     await pagina.context().close();
 }
 
-// Runs the cases whose names hold one of `filtri` (all, when it is empty),
-// each reported as it ends, then `epilogo`; exits with status 1 if one failed.
-async function esegui(filtri, epilogo = () => {}) {
-    let falliti = 0;
-    try {
-        browser = await avviaBrowser();
-        for (const { nome, prova } of casi) {
-            if (filtri.length > 0 && !filtri.some((f) => nome.includes(f))) {
-                continue;
-            }
-            const inizio = Date.now();
-            try {
-                await prova();
-                console.log("ok: %s (%d ms)", nome, Date.now() - inizio);
-            } catch (errore) {
-                ++falliti;
-                console.log("FAILED: %s\n%s", nome, (errore && errore.stack) || errore);
-            }
-        }
-    } catch (errore) {
-        console.error(errore);
-        falliti = Math.max(falliti, 1);
-    } finally {
-        if (browser !== null) {
-            await browser.close();
-        }
-    }
-    epilogo();
-    process.exit(falliti > 0 ? 1 : 0);
-}
-
 // axe-core's WCAG 2.0 and 2.1 A and AA rules, on the page as it is now; the
 // page must have been opened with bypassCSP, for the audit's own script.
 async function controllaAudit(pagina, quando) {
-    await pagina.evaluate(fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"));
+    await pagina.evaluate(fs.readFileSync(richiedi.resolve("axe-core/axe.min.js"), "utf8"));
     const esito = await pagina.evaluate(() =>
         window.axe.run(document, {
             runOnly: { type: "tag", values: ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"] },
@@ -228,6 +212,30 @@ async function controllaAudit(pagina, quando) {
         (v) => v.id + ": " + v.nodes.map((n) => n.target).join(" ")
     );
     assert.deepStrictEqual(violazioni, [], quando);
+}
+
+// The program's instances in `pagina`, as the page makes them: from then
+// on window.listaModuli holds each (emscripten's Module), in order, so that
+// a test can call the page's host as the program does. Call it before the
+// page is opened.
+function conModulo(pagina) {
+    return pagina.addInitScript(() => {
+        window.listaModuli = [];
+        let crea;
+        Object.defineProperty(window, "creaProgramma", {
+            configurable: true,
+            get: () =>
+                crea &&
+                ((...argomenti) =>
+                    crea(...argomenti).then((modulo) => {
+                        window.listaModuli.push(modulo);
+                        return modulo;
+                    })),
+            set: (valore) => {
+                crea = valore;
+            },
+        });
+    });
 }
 
 // ---- A session ------------------------------------------------------------------------------
@@ -274,6 +282,28 @@ async function stampa(pagina) {
     return aspetta(pagina, "tasto");
 }
 
+// Clicks Salva lo schema and saves the two files it offers in `cartella`:
+// their paths by name.
+async function salvaSchema(pagina, cartella) {
+    const scaricati = {};
+    const arrivati = new Promise((fatto) => {
+        const ascolta = async (d) => {
+            const percorso = path.join(cartella, d.suggestedFilename());
+            await d.saveAs(percorso);
+            scaricati[d.suggestedFilename()] = percorso;
+            if (Object.keys(scaricati).length === 2) {
+                pagina.off("download", ascolta);
+                fatto();
+            }
+        };
+        pagina.on("download", ascolta);
+    });
+    await pagina.click("#salva-schema");
+    await arrivati;
+    assert.deepStrictEqual(Object.keys(scaricati).sort(), ["lista-schema.png", "lista-schema.svg"]);
+    return scaricati;
+}
+
 // ---- Random sessions --------------------------------------------------------------------------
 
 // A tiny random generator, so that a seed gives the same session each time.
@@ -311,12 +341,14 @@ async function comandoCasuale(pagina, caso, passo, n, creata) {
     return { scelta, valore, pos };
 }
 
-module.exports = {
+export {
     ATTESA,
-    caso,
+    DIMENSIONE_MASSIMA,
+    salvaSchema,
+    conModulo,
+    conBrowser,
     nuovaPagina,
     chiudi,
-    esegui,
     conLista,
     stampa,
     generatore,

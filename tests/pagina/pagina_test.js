@@ -8,18 +8,17 @@
 // With names, only the cases whose names hold one of them run.
 // Needs playwright-core and axe-core (NODE_PATH) and Chromium: LISTA_CHROMIUM,
 // or chromium on PATH.
-"use strict";
-
-const assert = require("assert");
-const fs = require("fs");
-const os = require("os");
-const path = require("path");
-const c = require("./pagina_comune");
-const T = require("../comune/testi");
+import assert from "node:assert";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { after, test } from "node:test";
+import * as collegamento from "../../web/condivisione/collegamento.js";
+import * as c from "./pagina_comune.js";
+import * as T from "../comune/testi.js";
 
 const PAGINA = path.resolve(process.argv[2]);
 const INDIRIZZO = "file://" + PAGINA;
-const FILTRI = process.argv.slice(3);
 
 const PROMPT = T.SCELTA;
 const PAUSA = T.PAUSA;
@@ -27,7 +26,8 @@ const CREATA = T.parole(T.CREATA);
 const STAMPATA = T.parole(T.STAMPATA);
 const ETICHETTA = "Risposta al programma";
 
-const { caso, nuovaPagina, chiudi } = c;
+const { nuovaPagina, chiudi } = c;
+c.conBrowser();
 const conLista = (pagina, valori) => c.conLista(pagina, INDIRIZZO, valori);
 const stampa = c.stampa;
 
@@ -37,7 +37,7 @@ const stampa = c.stampa;
 // typed through the page line by line at each prompt, a key at each pause,
 // and Ctrl-D where the input ends: the program writes exactly the recorded
 // output, and the transcript shows exactly what was typed, where it was typed.
-caso("every recorded session typed through the page", async () => {
+test("every recorded session typed through the page", async () => {
     const digitabili = T.sessioni().filter((s) => !/[\r\0]/.test(s.ingresso));
     assert.ok(digitabili.length >= 20, "too few sessions to type");
     const pagina = await nuovaPagina();
@@ -209,7 +209,7 @@ function controllaMisura(nome, m, attesa) {
 // Seventy values: the printed list wraps on every screen but the widest.
 const SETTANTA = Array.from({ length: 70 }, (_, i) => (i % 2 ? -1 : 1) * (i + 0.5));
 
-caso("every screen: no sideways scroll, the menu box whole, the newest line in view", async () => {
+test("every screen: no sideways scroll, the menu box whole, the newest line in view", async () => {
     for (const schermo of SCHERMI) {
         const pagina = await nuovaPagina(opzioniSchermo(schermo));
         await conLista(pagina, SETTANTA.slice(0, 3));
@@ -244,7 +244,7 @@ caso("every screen: no sideways scroll, the menu box whole, the newest line in v
 // The browser's font size setting (Chrome's "Font size"), through the
 // DevTools protocol: the text grows with it, the field's and the
 // transcript's alike, where the width leaves room.
-caso("the font size follows the browser's setting", async () => {
+test("the font size follows the browser's setting", async () => {
     const taglie = [];
     for (const standard of [16, 24]) {
         const pagina = await nuovaPagina({ viewport: { width: 1920, height: 1080 } });
@@ -271,7 +271,7 @@ caso("the font size follows the browser's setting", async () => {
     );
 });
 
-caso("in an 800x500 frame on a course page", async () => {
+test("in an 800x500 frame on a course page", async () => {
     const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-cornice-"));
     const corso = path.join(cartella, "corso.html");
     fs.writeFileSync(
@@ -323,7 +323,7 @@ async function alberoAccessibile(pagina) {
     return { nodes, testoSotto, proprieta };
 }
 
-caso("a screen reader gets the menu, the results, an Italian field and a live log", async () => {
+test("a screen reader gets the menu, the results, an Italian field and a live log", async () => {
     const pagina = await nuovaPagina();
     await c.apri(pagina, INDIRIZZO);
     let albero = await alberoAccessibile(pagina);
@@ -378,7 +378,7 @@ caso("a screen reader gets the menu, the results, an Italian field and a live lo
 
 const { controllaAudit } = c;
 
-caso("the audit finds nothing: at the menu, at a pause, at the end, on a phone", async () => {
+test("the audit finds nothing: at the menu, at a pause, at the end, on a phone", async () => {
     for (const opzioni of [{}, opzioniSchermo(SCHERMI[0])]) {
         // The audit's script is put in past the page's content policy.
         const pagina = await nuovaPagina(Object.assign({ bypassCSP: true }, opzioni));
@@ -394,7 +394,7 @@ caso("the audit finds nothing: at the menu, at a pause, at the end, on a phone",
     }
 });
 
-caso("by keyboard alone: Tab leaves the field and comes back, what was typed stays", async () => {
+test("by keyboard alone: Tab leaves the field and comes back, what was typed stays", async () => {
     const pagina = await nuovaPagina();
     await c.apri(pagina, INDIRIZZO);
     await pagina.keyboard.type("1");
@@ -416,7 +416,7 @@ caso("by keyboard alone: Tab leaves the field and comes back, what was typed sta
 
 // ---- Typing --------------------------------------------------------------------------------
 
-caso("a long line typed and erased leaves nothing; Esc never eats the next key", async () => {
+test("a long line typed and erased leaves nothing; Esc never eats the next key", async () => {
     const pagina = await nuovaPagina();
     await conLista(pagina, [7.5]);
     const lunga = "0123456789".repeat(12);
@@ -433,7 +433,7 @@ caso("a long line typed and erased leaves nothing; Esc never eats the next key",
     await chiudi(pagina);
 });
 
-caso("the pause: any key ends it, the page's and the browser's keys do not", async () => {
+test("the pause: any key ends it, the page's and the browser's keys do not", async () => {
     const pagina = await nuovaPagina();
     await conLista(pagina, []);
     await stampa(pagina);
@@ -475,7 +475,36 @@ caso("the pause: any key ends it, the page's and the browser's keys do not", asy
     await chiudi(pagina);
 });
 
-caso("touch: a tap on the prompt opens typing, a tap ends a pause", async () => {
+// After the input has ended (Ctrl-D at the menu) the program says goodbye
+// and pauses once more: each way of ending a pause ends that one too, a
+// pasted lone line break included, as on a terminal.
+const FINI_DELLA_PAUSA = [
+    { nome: "a key", fai: (pagina) => pagina.keyboard.press("x"), tasto: "x" },
+    { nome: "Enter", fai: (pagina) => pagina.keyboard.press("Enter"), tasto: " " },
+    { nome: "a pasted x", fai: (pagina) => c.incollaTesto(pagina, "x"), tasto: "x" },
+    { nome: "a pasted LF", fai: (pagina) => c.incollaTesto(pagina, "\n"), tasto: "\n" },
+    { nome: "a pasted CR LF", fai: (pagina) => c.incollaTesto(pagina, "\r\n"), tasto: "\n" },
+];
+for (const { nome, fai, tasto } of FINI_DELLA_PAUSA) {
+    test("the last pause after the end of the input ends on " + nome, async () => {
+        const pagina = await nuovaPagina();
+        await c.apri(pagina, INDIRIZZO);
+        await pagina.keyboard.press("Control+D");
+        await c.aspetta(pagina, "tasto");
+        assert.ok((await c.scritto(pagina)).endsWith(PAUSA), "no goodbye and pause");
+        await fai(pagina);
+        await c.aspetta(pagina, "fine");
+        assert.strictEqual(await pagina.evaluate(() => window.lista.stato), 0);
+        // The link of this session holds the end of the input, then that key.
+        await pagina.click("#condividi");
+        const link = await pagina.inputValue("#collegamento");
+        const { pezzi } = await collegamento.decodifica(link.slice(link.indexOf("#")));
+        assert.deepStrictEqual(pezzi, [null, tasto]);
+        await chiudi(pagina);
+    });
+}
+
+test("touch: a tap on the prompt opens typing, a tap ends a pause", async () => {
     const pagina = await nuovaPagina(opzioniSchermo(SCHERMI[0]));
     await c.apri(pagina, INDIRIZZO);
     await pagina.evaluate(() => document.activeElement.blur());
@@ -496,36 +525,33 @@ async function copiaNegliAppunti(pagina, testo) {
     await pagina.evaluate((t) => navigator.clipboard.writeText(t), testo);
 }
 
-caso(
-    "paste from the clipboard: at the menu, and during a pause, typed ahead line by line",
-    async () => {
-        const pagina = await nuovaPagina();
-        await pagina.context().grantPermissions(["clipboard-read", "clipboard-write"]);
-        await c.apri(pagina, INDIRIZZO);
-        // At the menu: create, the key for the pause, insert 2.5 (CR LF line ends).
-        await copiaNegliAppunti(pagina, "1\r\nx\r\n2\r\n2.5\r\n");
-        await pagina.keyboard.press("Control+V");
-        await c.aspetta(pagina, "tasto");
-        assert.ok((await c.trascrizione(pagina)).includes(T.parole(T.INSERITO_FONDO)));
-        // During the pause: its first character ends it, the rest reaches the menu.
-        await copiaNegliAppunti(pagina, "k8\n");
-        const { attese } = await c.stato(pagina);
-        await pagina.keyboard.press("Control+V");
-        await c.aspetta(pagina, "tasto", attese);
-        const testo = await c.trascrizione(pagina);
-        assert.ok(testo.includes("Fondo    2.50   Testa"), testo.slice(-300));
-        // The x was the key for the pause: only the rest of its line was read.
-        assert.strictEqual(await c.digitato(pagina), "1\n\n2\n2.5\n8\n");
-        // A part of a line stays in the field, to be edited.
-        await c.continua(pagina);
-        await copiaNegliAppunti(pagina, "9");
-        await pagina.keyboard.press("Control+V");
-        assert.strictEqual(await pagina.inputValue("#riga"), "9");
-        await chiudi(pagina);
-    }
-);
+test("paste from the clipboard: at the menu, and during a pause, typed ahead line by line", async () => {
+    const pagina = await nuovaPagina();
+    await pagina.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+    await c.apri(pagina, INDIRIZZO);
+    // At the menu: create, the key for the pause, insert 2.5 (CR LF line ends).
+    await copiaNegliAppunti(pagina, "1\r\nx\r\n2\r\n2.5\r\n");
+    await pagina.keyboard.press("Control+V");
+    await c.aspetta(pagina, "tasto");
+    assert.ok((await c.trascrizione(pagina)).includes(T.parole(T.INSERITO_FONDO)));
+    // During the pause: its first character ends it, the rest reaches the menu.
+    await copiaNegliAppunti(pagina, "k8\n");
+    const { attese } = await c.stato(pagina);
+    await pagina.keyboard.press("Control+V");
+    await c.aspetta(pagina, "tasto", attese);
+    const testo = await c.trascrizione(pagina);
+    assert.ok(testo.includes("Fondo    2.50   Testa"), testo.slice(-300));
+    // The x was the key for the pause: only the rest of its line was read.
+    assert.strictEqual(await c.digitato(pagina), "1\n\n2\n2.5\n8\n");
+    // A part of a line stays in the field, to be edited.
+    await c.continua(pagina);
+    await copiaNegliAppunti(pagina, "9");
+    await pagina.keyboard.press("Control+V");
+    assert.strictEqual(await pagina.inputValue("#riga"), "9");
+    await chiudi(pagina);
+});
 
-caso("copy a selection as it shows, without ending the pause", async () => {
+test("copy a selection as it shows, without ending the pause", async () => {
     const pagina = await nuovaPagina();
     await pagina.context().grantPermissions(["clipboard-read", "clipboard-write"]);
     await conLista(pagina, [7.5]);
@@ -572,7 +598,7 @@ caso("copy a selection as it shows, without ending the pause", async () => {
 
 // ---- Keeping, ending, starting again ------------------------------------------------------
 
-caso("save the session, end the program, start it again", async () => {
+test("save the session, end the program, start it again", async () => {
     const pagina = await nuovaPagina({ acceptDownloads: true });
     await conLista(pagina, [7.5]);
     await stampa(pagina);
@@ -606,7 +632,7 @@ caso("save the session, end the program, start it again", async () => {
     await chiudi(pagina);
 });
 
-caso("a content policy that forbids WebAssembly: the page says so in Italian", async () => {
+test("a content policy that forbids WebAssembly: the page says so in Italian", async () => {
     const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-politica-"));
     const copia = path.join(cartella, "lista.html");
     fs.writeFileSync(
@@ -632,4 +658,4 @@ caso("a content policy that forbids WebAssembly: the page says so in Italian", a
     fs.rmSync(cartella, { recursive: true });
 });
 
-c.esegui(FILTRI, () => console.log("page: %d bytes", fs.statSync(PAGINA).size));
+after(() => console.log("page: %d bytes", fs.statSync(PAGINA).size));

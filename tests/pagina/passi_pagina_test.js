@@ -7,13 +7,14 @@
 //
 // Usage: node passi_pagina_test.js PATH/lista.html PATH/lista.cpp [NAME...]
 // Needs what the page's tests need.
-"use strict";
-
-const assert = require("assert");
-const fs = require("fs");
-const path = require("path");
-const c = require("./pagina_comune");
-const { caso, nuovaPagina, chiudi } = c;
+import assert from "node:assert";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { test } from "node:test";
+import * as c from "./pagina_comune.js";
+const { nuovaPagina, chiudi } = c;
+c.conBrowser();
 
 const PAGINA = path.resolve(process.argv[2]);
 const INDIRIZZO = "file://" + PAGINA;
@@ -295,21 +296,18 @@ async function sessione(pagina, seme, comandi) {
     return tutti;
 }
 
-caso(
-    "random sessions: each command's steps are its writes, and replayed give the drawing",
-    async () => {
-        const pagina = await nuovaPagina();
-        let totale = 0;
-        for (let seme = 1; seme <= 10; ++seme) {
-            totale += (await sessione(pagina, seme, 40)).length;
-            await c.invia(pagina, "0");
-            await c.continua(pagina);
-            await c.aspetta(pagina, "fine");
-        }
-        assert.ok(totale > 200, "few steps: " + totale);
-        await chiudi(pagina);
+test("random sessions: each command's steps are its writes, and replayed give the drawing", async () => {
+    const pagina = await nuovaPagina();
+    let totale = 0;
+    for (let seme = 1; seme <= 10; ++seme) {
+        totale += (await sessione(pagina, seme, 40)).length;
+        await c.invia(pagina, "0");
+        await c.continua(pagina);
+        await c.aspetta(pagina, "fine");
     }
-);
+    assert.ok(totale > 200, "few steps: " + totale);
+    await chiudi(pagina);
+});
 
 // Checks the page at step `k` of `tutti`: the state drawn is the one the
 // steps give, the step marked is step k, in its command's list, and the
@@ -346,45 +344,42 @@ async function controllaPasso(pagina, tutti, k, dove) {
     );
 }
 
-caso(
-    "back step by step to the start and forward again: each state as the steps give it",
-    async () => {
-        const pagina = await nuovaPagina();
-        for (const seme of [3, 7]) {
-            const tutti = await sessione(pagina, seme, 25);
-            await c.stampa(pagina);
-            const dove = "seed " + seme;
-            for (let k = tutti.length - 1; k >= 0; --k) {
-                await pagina.click("#passo-indietro");
-                await controllaPasso(pagina, tutti, k, dove + ", back to step " + k);
-            }
-            // Nothing before the start.
-            await pagina.click("#passo-indietro", { force: true });
-            await controllaPasso(pagina, tutti, 0, dove + ", still at the start");
-            for (let k = 1; k <= tutti.length; ++k) {
-                await pagina.click("#passo-avanti");
-                if (k < tutti.length) {
-                    await controllaPasso(pagina, tutti, k, dove + ", forward to step " + k);
-                }
-            }
-            const presente = await leggiPassi(pagina);
-            assert.strictEqual(presente.passo, tutti.length);
-            // From the past, Torna al presente; and the program never stopped waiting.
+test("back step by step to the start and forward again: each state as the steps give it", async () => {
+    const pagina = await nuovaPagina();
+    for (const seme of [3, 7]) {
+        const tutti = await sessione(pagina, seme, 25);
+        await c.stampa(pagina);
+        const dove = "seed " + seme;
+        for (let k = tutti.length - 1; k >= 0; --k) {
             await pagina.click("#passo-indietro");
-            await pagina.click("#passo-indietro");
-            await pagina.click("#passo-presente");
-            assert.strictEqual((await leggiPassi(pagina)).passo, tutti.length);
-            assert.strictEqual((await c.stato(pagina)).attesa, "tasto");
-            await c.continua(pagina);
-            await c.invia(pagina, "0");
-            await c.continua(pagina);
+            await controllaPasso(pagina, tutti, k, dove + ", back to step " + k);
         }
-        await chiudi(pagina);
+        // Nothing before the start.
+        await pagina.click("#passo-indietro", { force: true });
+        await controllaPasso(pagina, tutti, 0, dove + ", still at the start");
+        for (let k = 1; k <= tutti.length; ++k) {
+            await pagina.click("#passo-avanti");
+            if (k < tutti.length) {
+                await controllaPasso(pagina, tutti, k, dove + ", forward to step " + k);
+            }
+        }
+        const presente = await leggiPassi(pagina);
+        assert.strictEqual(presente.passo, tutti.length);
+        // From the past, Torna al presente; and the program never stopped waiting.
+        await pagina.click("#passo-indietro");
+        await pagina.click("#passo-indietro");
+        await pagina.click("#passo-presente");
+        assert.strictEqual((await leggiPassi(pagina)).passo, tutti.length);
+        assert.strictEqual((await c.stato(pagina)).attesa, "tasto");
+        await c.continua(pagina);
+        await c.invia(pagina, "0");
+        await c.continua(pagina);
     }
-);
+    await chiudi(pagina);
+});
 
 // The state after each step of an insertion at position 2 of three nodes.
-caso("an inner insertion writes the new node's pnext before its predecessor's", async () => {
+test("an inner insertion writes the new node's pnext before its predecessor's", async () => {
     const pagina = await nuovaPagina();
     await c.conLista(pagina, INDIRIZZO, [1, 2, 3]);
     await c.invia(pagina, "4");
@@ -419,10 +414,16 @@ caso("an inner insertion writes the new node's pnext before its predecessor's", 
         "pnext"
     );
     // "Salva lo schema" saves the state shown: the block off the chain, its field framed.
-    const salvato = await pagina.evaluate(() => window.ListaPagina.salvaSchema.mostrato());
-    assert.deepStrictEqual(
-        salvato.gruppi.map((g) => g.voci.map((v) => [v.indirizzo, v.scritto])),
-        [[[nuovo, "pnext"]]]
+    const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-passo-"));
+    const { "lista-schema.svg": file } = await c.salvaSchema(pagina, cartella);
+    const salvato = fs.readFileSync(file, "utf8");
+    fs.rmSync(cartella, { recursive: true });
+    assert.ok(salvato.includes(">Allocati, non collegati alla catena<"), "no block off the chain");
+    assert.ok(salvato.includes(">" + nuovo + "<"), "the new block is not drawn");
+    assert.strictEqual(
+        (salvato.match(/<rect [^>]*fill="none" stroke="#ffcc4d" stroke-width="2"/g) || []).length,
+        1,
+        "the field written is not framed once"
     );
     await pagina.click("#passo-avanti");
     assert.deepStrictEqual(
@@ -434,8 +435,9 @@ caso("an inner insertion writes the new node's pnext before its predecessor's", 
 
 // The program never writes into a freed block; the page's report of one is
 // tried here with a write handed to it as the program's console would hand it.
-caso("a write into a freed block is shown as a fault, in red and in words", async () => {
+test("a write into a freed block is shown as a fault, in red and in words", async () => {
     const pagina = await nuovaPagina();
+    await c.conModulo(pagina);
     await c.conLista(pagina, INDIRIZZO, [1, 2]);
     await c.invia(pagina, "5");
     await c.aspetta(pagina, "tasto");
@@ -445,7 +447,7 @@ caso("a write into a freed block is shown as a fault, in red and in words", asyn
     await c.aspetta(pagina, "riga");
     // 2.0 as a float's bits, into the freed node's elem.
     await pagina.evaluate(
-        (indirizzo) => window.ListaPagina.passi.evento("scrive", indirizzo, 1, 0, 0x40000000),
+        (indirizzo) => window.listaModuli[0].listaPasso("scrive", indirizzo, 1, 0, 0x40000000),
         parseInt(liberato.indirizzo, 16)
     );
     await c.stampa(pagina);
@@ -464,115 +466,107 @@ caso("a write into a freed block is shown as a fault, in red and in words", asyn
     await chiudi(pagina);
 });
 
-caso(
-    "the buttons: by Tab, Enter and Space step without reaching the program; a click ends no pause; Ricomincia starts at 0",
-    async () => {
-        const pagina = await nuovaPagina();
-        await c.conLista(pagina, INDIRIZZO, [1, 2]);
-        await c.invia(pagina, "5");
-        await c.aspetta(pagina, "tasto");
-        const prima = await c.trascrizione(pagina);
-        const { numero } = await leggiPassi(pagina);
-        await pagina.click("#passo-indietro");
-        assert.strictEqual((await leggiPassi(pagina)).passo, numero - 1);
-        assert.strictEqual((await c.stato(pagina)).attesa, "tasto", "a click ended the pause");
-        // Tab goes from one button to the next; Enter and Space operate them only.
-        await pagina.keyboard.press("Tab");
-        assert.strictEqual(await pagina.evaluate(() => document.activeElement.id), "passo-avanti");
-        await pagina.keyboard.press("Enter");
-        assert.strictEqual((await leggiPassi(pagina)).passo, numero);
-        await pagina.keyboard.press("Shift+Tab");
-        await pagina.keyboard.press(" ");
-        assert.strictEqual((await leggiPassi(pagina)).passo, numero - 1);
-        assert.strictEqual(
-            (await c.stato(pagina)).attesa,
-            "tasto",
-            "a key on a button ended the pause"
-        );
-        assert.strictEqual(await c.trascrizione(pagina), prima, "a key reached the program");
-        // The step chosen is said once, in a polite live region.
-        const annuncio = await pagina.evaluate(() => {
-            const e = document.getElementById("passo-annuncio");
-            return [e.getAttribute("aria-live"), e.textContent];
-        });
-        assert.strictEqual(annuncio[0], "polite");
-        assert.match(
-            annuncio[1],
-            /^Passo \d+\. \*pprec = pCur->pnext: pStart passa da 0x[0-9a-f]{8} a 0x[0-9a-f]{8}$/
-        );
-        assert.match(
-            await pagina.evaluate(() => document.getElementById("passo-stato").textContent),
-            new RegExp("^Stai guardando il passo " + (numero - 1) + " di " + numero)
-        );
-        // The pause ends on a key in the console, and the next answer brings the present back.
-        await pagina.focus("#riga");
-        await c.continua(pagina);
-        await c.stampa(pagina);
-        assert.deepStrictEqual(
-            await leggiPassi(pagina).then((l) => [l.passo, l.numero, l.passi.length]),
-            [numero, numero, 0]
-        );
-        await c.continua(pagina);
-        await c.invia(pagina, "0");
-        await c.continua(pagina);
-        await c.aspetta(pagina, "fine");
-        await pagina.click("#ricomincia");
-        await c.aspetta(pagina, "riga");
-        assert.deepStrictEqual(
-            await leggiPassi(pagina).then((l) => [l.passo, l.numero, l.passi.length, l.riga]),
-            [0, 0, 0, 0]
-        );
-        await chiudi(pagina);
-    }
-);
-
-caso(
-    "fits a phone and a desktop with steps shown, in the past; the audit finds nothing",
-    async () => {
-        const schermi = [
-            {
-                nome: "telefono",
-                viewport: { width: 320, height: 640 },
-                isMobile: true,
-                hasTouch: true,
-                deviceScaleFactor: 2,
-            },
-            { nome: "desktop", viewport: { width: 1920, height: 1080 } },
-            // 1280x720 at 400% zoom, and the size of a course page's frame.
-            { nome: "zoom-400", viewport: { width: 320, height: 180 }, deviceScaleFactor: 4 },
-            { nome: "cornice", viewport: { width: 800, height: 500 } },
-        ];
-        for (const { nome, ...opzioni } of schermi) {
-            const pagina = await nuovaPagina(Object.assign({ bypassCSP: true }, opzioni));
-            await c.conLista(pagina, INDIRIZZO, [1.5, -3, 7.25]);
-            await c.invia(pagina, "4");
-            await c.invia(pagina, "42");
-            await c.invia(pagina, "2");
-            await c.aspetta(pagina, "tasto");
-            await c.controllaAudit(pagina, nome + ", at the present");
-            await pagina.click("#passo-indietro");
-            await pagina.click("#passo-indietro");
-            await c.controllaAudit(pagina, nome + ", in the past");
-            const misura = await pagina.evaluate(() => {
-                const radice = document.documentElement;
-                return { largo: radice.scrollWidth, vista: radice.clientWidth };
-            });
-            assert.ok(
-                misura.largo <= misura.vista,
-                nome + ": the page scrolls sideways " + JSON.stringify(misura)
-            );
-            await pagina.locator("#passo-passo").scrollIntoViewIfNeeded();
-            await pagina.screenshot({
-                path: path.join(path.dirname(PAGINA), "passi-" + nome + ".png"),
-            });
-            await chiudi(pagina);
-        }
-    }
-);
-
-caso("the page, with the instrumented list code, within 200 KiB", async () => {
-    const dimensione = fs.statSync(PAGINA).size;
-    assert.ok(dimensione <= 200 * 1024, "the page is " + dimensione + " bytes");
+test("the buttons: by Tab, Enter and Space step without reaching the program; a click ends no pause; Ricomincia starts at 0", async () => {
+    const pagina = await nuovaPagina();
+    await c.conLista(pagina, INDIRIZZO, [1, 2]);
+    await c.invia(pagina, "5");
+    await c.aspetta(pagina, "tasto");
+    const prima = await c.trascrizione(pagina);
+    const { numero } = await leggiPassi(pagina);
+    await pagina.click("#passo-indietro");
+    assert.strictEqual((await leggiPassi(pagina)).passo, numero - 1);
+    assert.strictEqual((await c.stato(pagina)).attesa, "tasto", "a click ended the pause");
+    // Tab goes from one button to the next; Enter and Space operate them only.
+    await pagina.keyboard.press("Tab");
+    assert.strictEqual(await pagina.evaluate(() => document.activeElement.id), "passo-avanti");
+    await pagina.keyboard.press("Enter");
+    assert.strictEqual((await leggiPassi(pagina)).passo, numero);
+    await pagina.keyboard.press("Shift+Tab");
+    await pagina.keyboard.press(" ");
+    assert.strictEqual((await leggiPassi(pagina)).passo, numero - 1);
+    assert.strictEqual(
+        (await c.stato(pagina)).attesa,
+        "tasto",
+        "a key on a button ended the pause"
+    );
+    assert.strictEqual(await c.trascrizione(pagina), prima, "a key reached the program");
+    // The step chosen is said once, in a polite live region.
+    const annuncio = await pagina.evaluate(() => {
+        const e = document.getElementById("passo-annuncio");
+        return [e.getAttribute("aria-live"), e.textContent];
+    });
+    assert.strictEqual(annuncio[0], "polite");
+    assert.match(
+        annuncio[1],
+        /^Passo \d+\. \*pprec = pCur->pnext: pStart passa da 0x[0-9a-f]{8} a 0x[0-9a-f]{8}$/
+    );
+    assert.match(
+        await pagina.evaluate(() => document.getElementById("passo-stato").textContent),
+        new RegExp("^Stai guardando il passo " + (numero - 1) + " di " + numero)
+    );
+    // The pause ends on a key in the console, and the next answer brings the present back.
+    await pagina.focus("#riga");
+    await c.continua(pagina);
+    await c.stampa(pagina);
+    assert.deepStrictEqual(
+        await leggiPassi(pagina).then((l) => [l.passo, l.numero, l.passi.length]),
+        [numero, numero, 0]
+    );
+    await c.continua(pagina);
+    await c.invia(pagina, "0");
+    await c.continua(pagina);
+    await c.aspetta(pagina, "fine");
+    await pagina.click("#ricomincia");
+    await c.aspetta(pagina, "riga");
+    assert.deepStrictEqual(
+        await leggiPassi(pagina).then((l) => [l.passo, l.numero, l.passi.length, l.riga]),
+        [0, 0, 0, 0]
+    );
+    await chiudi(pagina);
 });
 
-c.esegui(process.argv.slice(4));
+test("fits a phone and a desktop with steps shown, in the past; the audit finds nothing", async () => {
+    const schermi = [
+        {
+            nome: "telefono",
+            viewport: { width: 320, height: 640 },
+            isMobile: true,
+            hasTouch: true,
+            deviceScaleFactor: 2,
+        },
+        { nome: "desktop", viewport: { width: 1920, height: 1080 } },
+        // 1280x720 at 400% zoom, and the size of a course page's frame.
+        { nome: "zoom-400", viewport: { width: 320, height: 180 }, deviceScaleFactor: 4 },
+        { nome: "cornice", viewport: { width: 800, height: 500 } },
+    ];
+    for (const { nome, ...opzioni } of schermi) {
+        const pagina = await nuovaPagina(Object.assign({ bypassCSP: true }, opzioni));
+        await c.conLista(pagina, INDIRIZZO, [1.5, -3, 7.25]);
+        await c.invia(pagina, "4");
+        await c.invia(pagina, "42");
+        await c.invia(pagina, "2");
+        await c.aspetta(pagina, "tasto");
+        await c.controllaAudit(pagina, nome + ", at the present");
+        await pagina.click("#passo-indietro");
+        await pagina.click("#passo-indietro");
+        await c.controllaAudit(pagina, nome + ", in the past");
+        const misura = await pagina.evaluate(() => {
+            const radice = document.documentElement;
+            return { largo: radice.scrollWidth, vista: radice.clientWidth };
+        });
+        assert.ok(
+            misura.largo <= misura.vista,
+            nome + ": the page scrolls sideways " + JSON.stringify(misura)
+        );
+        await pagina.locator("#passo-passo").scrollIntoViewIfNeeded();
+        await pagina.screenshot({
+            path: path.join(path.dirname(PAGINA), "passi-" + nome + ".png"),
+        });
+        await chiudi(pagina);
+    }
+});
+
+test("the page, with the instrumented list code, within its size", async () => {
+    const dimensione = fs.statSync(PAGINA).size;
+    assert.ok(dimensione <= c.DIMENSIONE_MASSIMA, "the page is " + dimensione + " bytes");
+});

@@ -8,18 +8,18 @@
 //
 // Usage: node primo_schermo_test.js PATH/lista.html [NAME...]
 // Needs what the page's tests need.
-"use strict";
-
-const assert = require("assert");
-const fs = require("fs");
-const path = require("path");
-const c = require("./pagina_comune");
-const T = require("../comune/testi");
-const { caso, nuovaPagina, chiudi } = c;
+import assert from "node:assert";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { test } from "node:test";
+import * as c from "./pagina_comune.js";
+import * as T from "../comune/testi.js";
+const { nuovaPagina, chiudi } = c;
+c.conBrowser();
 
 const PAGINA = path.resolve(process.argv[2]);
 const INDIRIZZO = "file://" + PAGINA;
-const FILTRI = process.argv.slice(3);
 
 // What the program writes before it first reads, as the recorded sessions hold it.
 const PRIMA_USCITA = T.primaUscita();
@@ -38,7 +38,7 @@ function schermi(pagina) {
     });
 }
 
-caso("the first screen is the program's first output, and the program confirms it", async () => {
+test("the first screen is the program's first output, and the program confirms it", async () => {
     // As the page is parsed, before any script runs.
     const ferma = await nuovaPagina({ javaScriptEnabled: false });
     await ferma.goto(INDIRIZZO);
@@ -60,7 +60,7 @@ caso("the first screen is the program's first output, and the program confirms i
     await chiudi(pagina);
 });
 
-caso("a first screen that is not the program's gives way to the program's own", async () => {
+test("a first screen that is not the program's gives way to the program's own", async () => {
     const html = fs.readFileSync(PAGINA, "utf8");
     const inizio = html.indexOf('<div class="schermo">');
     const fine = html.indexOf("</div>", inizio) + "</div>".length;
@@ -77,7 +77,7 @@ caso("a first screen that is not the program's gives way to the program's own", 
         { nome: "none", schermo: "" },
         { nome: "typed, not written", schermo: schermo.replace('"uscita"', '"eco"') },
     ];
-    const cartella = fs.mkdtempSync(path.join(require("os").tmpdir(), "lista-primo-"));
+    const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-primo-"));
     const pagina = await nuovaPagina();
     for (const t of tabella) {
         assert.notStrictEqual(t.schermo, schermo, t.nome);
@@ -125,7 +125,7 @@ async function controllaRicevuto(pagina, quando) {
     assert.strictEqual(await c.digitato(pagina), "1\n3\n2.5\n8\n", quando);
 }
 
-caso("what is sent before the program is ready reaches it in order", async () => {
+test("what is sent before the program is ready reaches it in order", async () => {
     // The program's instance is held back until everything has been sent.
     const pagina = await nuovaPagina();
     await pagina.addInitScript(() => {
@@ -136,7 +136,8 @@ caso("what is sent before the program is ready reaches it in order", async () =>
         WebAssembly.instantiate = (...argomenti) => pronto.then(() => istanzia(...argomenti));
     });
     await pagina.goto(INDIRIZZO);
-    await pagina.waitForFunction(() => window.ListaPagina && window.ListaPagina.invio);
+    // The page's scripts have taken the field's events from anticipo.js.
+    await pagina.waitForFunction(() => window.listaAnticipo && !window.listaAnticipo.attivo);
     await mandaAvanti(pagina);
     assert.strictEqual((await c.stato(pagina)).attese, 0, "the program ran too soon");
     await pagina.evaluate(() => window.listaProvaAvvia());
@@ -144,7 +145,7 @@ caso("what is sent before the program is ready reaches it in order", async () =>
     await chiudi(pagina);
 });
 
-caso("what is sent before the page's scripts have run reaches the program in order", async () => {
+test("what is sent before the page's scripts have run reaches the program in order", async () => {
     // The page served with a script of its own before the page's scripts,
     // which the server holds back until everything has been sent: the page
     // is parsed and shown up to it. (Its content policy taken out, which
@@ -176,7 +177,7 @@ caso("what is sent before the page's scripts have run reaches the program in ord
     await mandaAvanti(pagina);
     const anticipato = await pagina.evaluate(() => ({
         voci: window.listaAnticipo.voci,
-        invio: Boolean(window.ListaPagina),
+        invio: !window.listaAnticipo.attivo,
     }));
     assert.deepStrictEqual(anticipato, {
         voci: [{ riga: "1" }, { riga: "x3" }, { riga: "2.5" }, { riga: "y8" }, { fine: "" }],
@@ -187,5 +188,3 @@ caso("what is sent before the page's scripts have run reaches the program in ord
     pagina.errori = pagina.errori.filter((e) => !e.startsWith("request: " + SITO));
     await chiudi(pagina);
 });
-
-c.esegui(FILTRI);

@@ -8,13 +8,14 @@
 //
 // Usage: node schema_pagina_test.js PATH/lista.html [NAME...]
 // Needs what the page's tests need.
-"use strict";
-
-const assert = require("assert");
-const path = require("path");
-const c = require("./pagina_comune");
-const T = require("../comune/testi");
-const { caso, nuovaPagina, chiudi } = c;
+import assert from "node:assert";
+import path from "node:path";
+import { test } from "node:test";
+import * as c from "./pagina_comune.js";
+import * as T from "../comune/testi.js";
+import { PRIMI, ULTIMI } from "../../web/schema/parole.js";
+const { nuovaPagina, chiudi } = c;
+c.conBrowser();
 
 const PAGINA = path.resolve(process.argv[2]);
 const INDIRIZZO = "file://" + PAGINA;
@@ -125,7 +126,7 @@ function confronta(d, m, uscita, dove) {
     assert.strictEqual(d.note, 0, dove + ": the walk stopped");
 }
 
-caso("random sessions: after every command the drawing is the list", async () => {
+test("random sessions: after every command the drawing is the list", async () => {
     const pagina = await nuovaPagina();
     for (let seme = 1; seme <= 12; ++seme) {
         const caso = c.generatore(seme);
@@ -162,7 +163,7 @@ caso("random sessions: after every command the drawing is the list", async () =>
 
 // ---- A thousand nodes ------------------------------------------------------------------------
 
-caso("a thousand nodes from one paste: the drawing and its text agree with the print", async () => {
+test("a thousand nodes from one paste: the drawing and its text agree with the print", async () => {
     const pagina = await nuovaPagina();
     await c.apri(pagina, INDIRIZZO);
     const n = 1000;
@@ -189,7 +190,6 @@ caso("a thousand nodes from one paste: the drawing and its text agree with the p
     assert.strictEqual(stampati.length, n);
 
     const d = await c.disegno(pagina);
-    const { PRIMI, ULTIMI } = require("../../web/schema.js");
     const nascosti = n - PRIMI - ULTIMI;
     assert.deepStrictEqual(
         d.catena.map((x) => x.elem),
@@ -231,7 +231,7 @@ function mostrato(pagina) {
     });
 }
 
-caso("hidden and shown again, remembered across a reload", async () => {
+test("hidden and shown again, remembered across a reload", async () => {
     const pagina = await nuovaPagina();
     await c.conLista(pagina, INDIRIZZO, [2.5]);
     assert.deepStrictEqual(await mostrato(pagina), {
@@ -271,7 +271,7 @@ caso("hidden and shown again, remembered across a reload", async () => {
     await chiudi(pagina);
 });
 
-caso("fits a phone and a desktop, beside the console or below it", async () => {
+test("fits a phone and a desktop, beside the console or below it", async () => {
     const schermi = [
         {
             nome: "telefono",
@@ -316,7 +316,7 @@ caso("fits a phone and a desktop, beside the console or below it", async () => {
     }
 });
 
-caso("the audit finds nothing with every state drawn; no motion when asked for less", async () => {
+test("the audit finds nothing with every state drawn; no motion when asked for less", async () => {
     for (const movimento of ["no-preference", "reduce"]) {
         const pagina = await nuovaPagina({ bypassCSP: true, reducedMotion: movimento });
         await c.conLista(pagina, INDIRIZZO, [1.5, -3]);
@@ -353,5 +353,3 @@ caso("the audit finds nothing with every state drawn; no motion when asked for l
         await chiudi(pagina);
     }
 });
-
-c.esegui(process.argv.slice(3));

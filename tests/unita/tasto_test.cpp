@@ -1,5 +1,5 @@
 // Which bytes make one whole key, read a byte at a time as the pause reads them.
-#include "tasto.h"
+#include "sistema/tasto.h"
 
 #include "nome_caso.h"
 

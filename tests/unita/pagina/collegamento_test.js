@@ -1,0 +1,254 @@
+// The fragment of a link that replays a session, under node (which has the
+// browser's CompressionStream and DecompressionStream): input carried there
+// and back whole; damaged, truncated, oversized and foreign fragments
+// refused with their reason; a change of one character never read as other
+// input; and the size of the link of a long session.
+//
+// Usage: node collegamento_test.js
+import assert from "node:assert";
+import zlib from "node:zlib";
+import { test } from "node:test";
+import * as collegamento from "../../../web/condivisione/collegamento.js";
+const { MARCA, ESTRANEO, TROPPO_LUNGO, DANNEGGIATO } = collegamento;
+
+// A session: create the list, insert three values at the Testa end, print,
+// leave; each pause ended by a key, one by a tap (a space), Ctrl-D at the end.
+const SESSIONE = [
+    "1\n",
+    "x",
+    "3\n",
+    "7.5\n",
+    "k",
+    "3\n",
+    "-2\n",
+    " ",
+    "8\n",
+    "x",
+    "0\n",
+    "x",
+    null,
+];
+
+// The input of `comandi` random commands, as the page records it.
+function sessioneLunga(comandi, seme = 7) {
+    let x = seme;
+    const caso = (n) => {
+        x = (x * 1103515245 + 12345) % 2147483648;
+        return x % n;
+    };
+    const pezzi = ["1\n", "x"];
+    for (let i = 0; i < comandi; ++i) {
+        const scelta = [2, 3, 4, 5, 6, 7, 8][caso(7)];
+        pezzi.push(scelta + "\n");
+        if (scelta === 2 || scelta === 3 || scelta === 4) {
+            pezzi.push((caso(200000) / 100 - 1000).toFixed(caso(3)) + "\n");
+        }
+        if (scelta === 4 || scelta === 6) {
+            pezzi.push(String(1 + caso(20)) + "\n");
+        }
+        pezzi.push("x");
+    }
+    return pezzi;
+}
+
+async function fragmentoDi(pezzi) {
+    return collegamento.codifica(pezzi);
+}
+
+// The compressed bytes of a fragment of ours.
+function byteDi(frammento) {
+    return Buffer.from(frammento.slice(MARCA.length), "base64url");
+}
+function frammentoDaByte(byte) {
+    return MARCA + Buffer.from(byte).toString("base64url");
+}
+
+test("round trips", async () => {
+    const tabella = [
+        { nome: "a session", pezzi: SESSIONE },
+        { nome: "nothing read yet", pezzi: [] },
+        { nome: "Ctrl-D in the middle of a line", pezzi: ["1\n", "x", "3\n", "4"] },
+        {
+            nome: "text that is not input the program expects",
+            pezzi: [
+                "<script>alert(1)</script>\n",
+                "\t \u00e8 \u20ac \ud83d\ude00\n",
+                "%41%zz\n",
+                '"\\\n',
+            ],
+        },
+        {
+            nome: "control characters a paste can hold",
+            pezzi: ["\u0001\u0007\u001b[2J\n", "\u007f"],
+        },
+        { nome: "a long session", pezzi: sessioneLunga(1000) },
+    ];
+    for (const { nome, pezzi } of tabella) {
+        const frammento = await fragmentoDi(pezzi);
+        assert.match(frammento, /^lista1\.[A-Za-z0-9_-]+$/, nome + ": not URL-safe");
+        for (const dato of [frammento, "#" + frammento]) {
+            assert.deepStrictEqual(await collegamento.decodifica(dato), { pezzi }, nome);
+        }
+    }
+});
+
+test("fragments refused", async () => {
+    const buono = await fragmentoDi(SESSIONE);
+    const byte = byteDi(buono);
+    const grande = collegamento.FRAMMENTO_MASSIMO;
+    // Input that unpacks to more than the cap: a long run of one character
+    // compresses to about a thousandth of its size.
+    const bomba = await fragmentoDi(["x".repeat(collegamento.TESTO_MASSIMO)]);
+    assert.ok(bomba.length < grande, "the test's fragment would be refused for its length");
+    // The same bytes written with the unused bits of the last character set,
+    // in a fragment whose last character has some.
+    let corto = buono;
+    for (const pezzi = SESSIONE.slice(); (corto.length - MARCA.length) % 4 === 0; pezzi.push("x")) {
+        corto = await fragmentoDi(pezzi);
+    }
+    const corpo = corto.slice(MARCA.length);
+    const ALFABETO = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    const altraScrittura = [...ALFABETO]
+        .map((c) => corpo.slice(0, -1) + c)
+        .find((t) => t !== corpo && Buffer.from(t, "base64url").equals(byteDi(corto)));
+    assert.ok(altraScrittura, "the test's fragment has no unused bits");
+    const tabella = [
+        { nome: "unused bits set", frammento: MARCA + altraScrittura, motivo: DANNEGGIATO },
+        { nome: "empty", frammento: "", esito: null },
+        { nome: "a bare #", frammento: "#", esito: null },
+        { nome: "a page's anchor", frammento: "#inizio", motivo: ESTRANEO },
+        {
+            nome: "another version",
+            frammento: "#lista2." + buono.slice(MARCA.length),
+            motivo: ESTRANEO,
+        },
+        {
+            nome: "percent-encoded ours",
+            frammento: "#lista1%2E" + buono.slice(MARCA.length),
+            motivo: ESTRANEO,
+        },
+        { nome: "a broken escape", frammento: "#lista1.%E0%A4%A", motivo: DANNEGGIATO },
+        { nome: "only the mark", frammento: MARCA, motivo: DANNEGGIATO },
+        {
+            nome: "truncated by a few characters",
+            frammento: buono.slice(0, -3),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "truncated to half",
+            frammento: buono.slice(0, (MARCA.length + buono.length) >> 1),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "the checksum cut off",
+            frammento: frammentoDaByte(byte.subarray(0, byte.length - 4)),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "a length base64 cannot have",
+            frammento: buono + "A".repeat((5 - ((buono.length - MARCA.length) % 4)) % 4 || 4),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "not compressed",
+            frammento: frammentoDaByte(Buffer.from(JSON.stringify(SESSIONE))),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "gzip, not deflate",
+            frammento: frammentoDaByte(zlib.gzipSync(JSON.stringify(SESSIONE))),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "deflate of something not JSON",
+            frammento: frammentoDaByte(zlib.deflateSync("1\nx\n")),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "JSON that is not pieces",
+            frammento: frammentoDaByte(zlib.deflateSync('{"a":1}')),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "pieces of the wrong kind",
+            frammento: frammentoDaByte(zlib.deflateSync('["1\\n",3]')),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "UTF-8 that is not",
+            frammento: frammentoDaByte(
+                zlib.deflateSync(Buffer.from([0x5b, 0x22, 0xff, 0x22, 0x5d]))
+            ),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "one character too long",
+            frammento: "#" + MARCA + "A".repeat(grande - MARCA.length + 1),
+            motivo: TROPPO_LUNGO,
+        },
+        {
+            nome: "too long and not ours",
+            frammento: "#" + "%".repeat(grande + 1),
+            motivo: TROPPO_LUNGO,
+        },
+        { nome: "unpacks past the cap", frammento: bomba, motivo: TROPPO_LUNGO },
+    ];
+    for (const voce of tabella) {
+        const esito = await collegamento.decodifica(voce.frammento);
+        if (voce.esito === null) {
+            assert.strictEqual(esito, null, voce.nome);
+        } else {
+            assert.deepStrictEqual(esito, { motivo: voce.motivo }, voce.nome);
+        }
+    }
+    // Just under the cap, the length alone does not refuse it.
+    const lungo = await fragmentoDi(["y".repeat(collegamento.TESTO_MASSIMO - 10)]);
+    assert.deepStrictEqual(
+        (await collegamento.decodifica(lungo)).pezzi[0].length,
+        collegamento.TESTO_MASSIMO - 10
+    );
+});
+
+// Every character of a fragment changed to each other one of the alphabet:
+// the checksum refuses it, or it reads back the same input (a change in the
+// bits that end the compressed stream, which nothing reads).
+test("a change of one character", async () => {
+    const frammento = await fragmentoDi(SESSIONE);
+    const ALFABETO = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    let rifiutati = 0;
+    let uguali = 0;
+    for (let i = MARCA.length; i < frammento.length; ++i) {
+        for (const c of ALFABETO) {
+            if (c === frammento[i]) {
+                continue;
+            }
+            const cambiato = frammento.slice(0, i) + c + frammento.slice(i + 1);
+            const esito = await collegamento.decodifica(cambiato);
+            if (esito.motivo) {
+                assert.strictEqual(esito.motivo, DANNEGGIATO, "position " + i);
+                ++rifiutati;
+            } else {
+                assert.deepStrictEqual(
+                    esito.pezzi,
+                    SESSIONE,
+                    "position " + i + ", " + c + ": read as other input"
+                );
+                ++uguali;
+            }
+        }
+    }
+    // The unused bits of the stream's end lie in a character or two.
+    assert.ok(uguali <= 2 * ALFABETO.length, uguali + " changes read back the same input");
+    assert.ok(rifiutati > 0);
+});
+
+// A session of 1,000 commands fits in a link of 32 KiB with room to spare.
+test("the link of 1,000 commands", async () => {
+    const INDIRIZZO = "file:///home/studente/Scaricati/lista.html#";
+    const lunghezze = [];
+    for (const seme of [1, 2, 3, 4, 5]) {
+        lunghezze.push((INDIRIZZO + (await fragmentoDi(sessioneLunga(1000, seme)))).length);
+    }
+    console.log("link of 1,000 commands: %s characters", lunghezze.join(", "));
+    assert.ok(Math.max(...lunghezze) <= 32 * 1024, lunghezze.join(", "));
+});

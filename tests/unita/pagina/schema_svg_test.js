@@ -1,0 +1,211 @@
+// The memory drawing as a standalone SVG, under node: its visible text is
+// each address and value drawn and no other, in every state a node can
+// have; it names no style, class or file outside itself; its fonts end in
+// monospace; its <title> and <desc> are the drawing's text alternative; and
+// text from the drawing never becomes markup.
+//
+// Usage: node schema_svg_test.js
+import assert from "node:assert";
+import { test } from "node:test";
+import { svg } from "../../../web/condivisione/schema_svg.js";
+
+const INDIRIZZO = /0x[0-9a-f]{8}|NULL|\?/g;
+const VALORE = /-?\d+\.\d\d/g;
+
+// The text of each <text> element of `documento`, unescaped.
+function testiVisibili(documento) {
+    const entita = { amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" };
+    return Array.from(documento.matchAll(/<text[^>]*>([^<]*)<\/text>/g), ([, t]) =>
+        t.replace(/&(\w+);/g, (_, e) => entita[e])
+    );
+}
+
+const ordina = (a) => a.slice().sort();
+
+// The addresses and values that `disegno` draws, as the page writes them.
+function attesi(disegno) {
+    const indirizzi = [disegno.pstart.punta];
+    const valori = [];
+    const voci = disegno.gruppi.reduce((tutte, g) => tutte.concat(g.voci), disegno.catena);
+    for (const voce of voci) {
+        if (voce.nascosti === undefined) {
+            indirizzi.push(voce.indirizzo, voce.pnext);
+            valori.push(voce.elem);
+        }
+    }
+    if (disegno.catena.length > 0) {
+        indirizzi.push("NULL");
+    }
+    return { indirizzi, valori };
+}
+
+const nodo = (indirizzo, elem, pnext, stato, nome = "") => ({
+    indirizzo,
+    elem,
+    pnext,
+    stato,
+    nome,
+});
+
+const CINQUE = {
+    titolo: "Schema della memoria",
+    descrizione:
+        "La lista ha 5 nodi: 1.00, 2.50, -3.25, 4.00, 5.75. L'ultimo comando ha liberato 1 nodo: 9.00.",
+    celista: "1",
+    pstart: { punta: "0x00011eb0", stato: "valido" },
+    catena: [
+        nodo("0x00011eb0", "1.00", "0x00011ec0", "vivo", "Fondo"),
+        nodo("0x00011ec0", "2.50", "0x00011ed0", "vivo"),
+        nodo("0x00011ed0", "-3.25", "0x00011ef0", "nuovo"),
+        nodo("0x00011ef0", "4.00", "0x00011f00", "vivo"),
+        nodo("0x00011f00", "5.75", "NULL", "vivo", "Testa"),
+    ],
+    nota: null,
+    gruppi: [
+        {
+            titolo: "Liberati dall'ultimo comando",
+            voci: [nodo("0x00011ee0", "9.00", "0x00011ef0", "liberato")],
+        },
+    ],
+    dimensione: "Ogni nodo occupa 8 byte: elem a +0, pnext a +4.",
+};
+
+const TABELLA = [
+    { nome: "five nodes, one new, one freed", disegno: CINQUE },
+    {
+        nome: "no list, the handle dangling",
+        disegno: Object.assign({}, CINQUE, {
+            celista: "0",
+            pstart: { punta: "0x00011eb0", stato: "pendente" },
+            catena: [],
+            gruppi: [
+                {
+                    titolo: "Liberati dall'ultimo comando",
+                    voci: CINQUE.catena.map((v) =>
+                        Object.assign({}, v, { stato: "liberato", nome: "" })
+                    ),
+                },
+            ],
+        }),
+        parole: ["pendente: memoria liberata"],
+    },
+    {
+        nome: "an empty list",
+        disegno: Object.assign({}, CINQUE, {
+            pstart: { punta: "NULL", stato: "nullo" },
+            catena: [],
+            gruppi: [],
+        }),
+    },
+    {
+        nome: "nodes left at exit, a fold, a broken chain",
+        disegno: Object.assign({}, CINQUE, {
+            catena: [
+                nodo("0x00011eb0", "1.00", "0x00011ec0", "abbandonato", "Fondo"),
+                { nascosti: 250 },
+                nodo("0x00011f00", "5.75", "0x00000003", "abbandonato", "Testa"),
+            ],
+            nota: "La catena si interrompe: 0x00000003 non può essere l'indirizzo di un nodo.",
+            gruppi: [],
+        }),
+        parole: ["abbandonato", "250 nodi non mostrati"],
+        extra: ["0x00000003"],
+    },
+    {
+        nome: "a state between two steps: a block off the chain, a field written",
+        disegno: Object.assign({}, CINQUE, {
+            catena: [nodo("0x00011eb0", "1.00", "NULL", "vivo", "Fondo e Testa")],
+            gruppi: [
+                {
+                    titolo: "Allocati, non collegati alla catena",
+                    voci: [
+                        Object.assign(nodo("0x00011ec0", "2.50", "?", "nuovo"), {
+                            scritto: "elem",
+                        }),
+                    ],
+                },
+            ],
+        }),
+        parole: ["Allocati, non collegati alla catena", "?", "Fondo e Testa"],
+        cornici: 1,
+    },
+    {
+        nome: "text that looks like markup",
+        disegno: Object.assign({}, CINQUE, {
+            descrizione: "<script>alert(1)</script> & \"'",
+            dimensione: "<b>&amp;</b>",
+        }),
+        parole: ["<b>&amp;</b>"],
+    },
+];
+
+for (const { nome, disegno, parole = [], extra = [], cornici: scritti = 0 } of TABELLA) {
+    test(nome, () => {
+        const documento = svg(disegno);
+        const visibili = testiVisibili(documento);
+        const tutto = visibili.join("\n");
+        const { indirizzi, valori } = attesi(disegno);
+        assert.deepStrictEqual(
+            ordina(tutto.match(INDIRIZZO) || []),
+            ordina(indirizzi.concat(extra)),
+            nome + ": addresses"
+        );
+        assert.deepStrictEqual(
+            ordina(tutto.match(VALORE) || []),
+            ordina(valori),
+            nome + ": values"
+        );
+        for (const parola of ["ceLista", "pStart", ...parole]) {
+            assert.ok(tutto.includes(parola), nome + ": no " + parola);
+        }
+        if (disegno.catena.some((v) => v.stato === "nuovo")) {
+            assert.ok(visibili.includes("nuovo"), nome + ": the new node is not marked");
+        }
+        for (const { titolo } of disegno.gruppi) {
+            assert.ok(visibili.includes(titolo), nome + ": no " + titolo);
+        }
+        const cornici = documento.match(
+            /<rect [^>]*fill="none" stroke="#ffcc4d" stroke-width="2"/g
+        );
+        assert.strictEqual((cornici || []).length, scritti, nome + ": frames of written fields");
+        if (disegno.gruppi.some((g) => g.voci.some((v) => v.stato === "liberato"))) {
+            assert.ok(visibili.includes("Liberati dall'ultimo comando"), nome + ": no freed nodes");
+        }
+        // Standalone: no style sheet, class, link or outside address.
+        assert.doesNotMatch(
+            documento,
+            /<style|class=|href|url\(|<image|<foreignObject|@import/i,
+            nome
+        );
+        for (const [, famiglia] of documento.matchAll(/font-family="([^"]*)"/g)) {
+            assert.match(famiglia, /, monospace$/, nome + ": " + famiglia);
+        }
+        assert.ok(documento.includes('<title id="titolo">Schema della memoria</title>'), nome);
+        const desc = /<desc id="descrizione">([^<]*)<\/desc>/.exec(documento);
+        assert.ok(desc, nome + ": no desc");
+        assert.strictEqual(
+            desc[1].replace(
+                /&(\w+);/g,
+                (_, e) => ({ amp: "&", lt: "<", gt: ">", quot: '"', apos: "'" })[e]
+            ),
+            disegno.descrizione,
+            nome
+        );
+        // Only the document's own elements: nothing the drawing's text wrote.
+        const elementi = new Set(Array.from(documento.matchAll(/<([a-zA-Z]+)/g), ([, e]) => e));
+        assert.deepStrictEqual(
+            [...elementi].filter(
+                (e) => !["svg", "title", "desc", "rect", "text", "line", "path"].includes(e)
+            ),
+            [],
+            nome
+        );
+        // Every box lies inside the picture.
+        const larghezza = Number(/<svg[^>]* width="(\d+)"/.exec(documento)[1]);
+        for (const [, x, w] of documento.matchAll(
+            /<rect x="([\d.]+)" y="[\d.]+" width="([\d.]+)"/g
+        )) {
+            assert.ok(Number(x) + Number(w) <= larghezza, nome + ": a box past the edge");
+        }
+    });
+}

@@ -1,0 +1,68 @@
+// The list code (#codice), one element per line with its number, the line
+// of the step chosen marked aria-current="true" and scrolled into view
+// inside the code's own box. Made from the source text that the page holds
+// (#sorgente-lista), once the program waits and the browser is idle, or
+// when a line is first marked: the first menu waits for none.
+//
+// nuovoCodice(documento) gives:
+//   righe              the source's lines, as text;
+//   prepara()          makes the lines' elements when the browser is idle;
+//   segnaRiga(numero)  marks line `numero` (from 1; 0 for none).
+
+export function nuovoCodice(documento) {
+    const codice = documento.getElementById("codice");
+    const righe = documento
+        .getElementById("sorgente-lista")
+        .textContent.replace(/^\n/, "")
+        .split("\n");
+    if (righe[righe.length - 1] === "") {
+        righe.pop();
+    }
+    let elementiRiga = null;
+    let elementiChiesti = false; // the idle time to make them asked for
+    function elementi() {
+        if (elementiRiga === null) {
+            elementiRiga = righe.map((testo, i) => {
+                const riga = documento.createElement("span");
+                riga.className = "riga";
+                riga.dataset.numero = String(i + 1);
+                riga.textContent = testo + "\n";
+                return riga;
+            });
+            codice.replaceChildren(...elementiRiga);
+        }
+        return elementiRiga;
+    }
+    let rigaSegnata = null;
+
+    function segnaRiga(numero) {
+        if (numero === 0 && rigaSegnata === null) {
+            return;
+        }
+        const riga = numero > 0 ? elementi()[numero - 1] : null;
+        if (riga === rigaSegnata) {
+            return;
+        }
+        if (rigaSegnata !== null) {
+            rigaSegnata.removeAttribute("aria-current");
+        }
+        rigaSegnata = riga || null;
+        if (rigaSegnata !== null) {
+            rigaSegnata.setAttribute("aria-current", "true");
+            // Into view inside the code's own box, not the page.
+            const alto = rigaSegnata.offsetTop - codice.offsetTop;
+            if (alto < codice.scrollTop || alto > codice.scrollTop + codice.clientHeight - 20) {
+                codice.scrollTop = Math.max(0, alto - codice.clientHeight / 3);
+            }
+        }
+    }
+
+    function prepara() {
+        if (!elementiChiesti) {
+            elementiChiesti = true;
+            (window.requestIdleCallback || setTimeout)(elementi);
+        }
+    }
+
+    return { righe, prepara, segnaRiga };
+}

@@ -1,0 +1,193 @@
+// "Passo per passo" on the page: the steps of the last command (#passi),
+// the list code with the line of the step chosen (codice.js), and the
+// buttons that move through every step of the session (#passo-indietro,
+// #passo-avanti, #passo-presente). The steps come from the program as it
+// runs (registrazione.js keeps them); a state of the past is drawn by the
+// memory drawing (schema.passato) from those steps (passato.js), the present
+// from the program's memory.
+//
+// Data flow: program --listaPasso--> evento() --> the recording (one per
+// run); each wait --> attende(): back to the present, a pause ends a
+// command; where the page draws the memory --> mostra(); a button --> vai()
+// --> mostra() and the sentence announced once (#passo-annuncio).
+//
+// What tests read: #passi .passo[data-tipo][data-indirizzo][data-campo]
+// [data-prima][data-dopo][data-riga][data-guasto], aria-current="step" on
+// the step chosen in the past; #codice .riga[data-numero], the line of the
+// step chosen aria-current="true"; #schema[data-passo][data-passi] (the
+// state shown, 0 before the first step, and the steps so far).
+//
+// nuoviPassi(documento, schema) follows the program's steps and draws the
+// past through `schema` (the memory drawing); it gives:
+//   collega(programma)      a new run of the program: no step yet;
+//   trova(indirizzi)        where the program keeps the list, as it said;
+//   evento(...)             a report of the program (Module.listaPasso);
+//   attende(pausa)          the program waits, at a pause when `pausa`;
+//   mostra()                shows the state chosen.
+import { nuovoCodice } from "./codice.js";
+import { frase, valore } from "./frasi.js";
+import { statoPassato } from "./passato.js";
+import { nuovaRegistrazione } from "./registrazione.js";
+import { esadecimale } from "../schema/parole.js";
+
+export function nuoviPassi(documento, schema) {
+    const elemento = (id) => documento.getElementById(id);
+    const sezione = elemento("schema");
+    const riquadro = elemento("passo-passo");
+    const elenco = elemento("passi");
+    const statoTesto = elemento("passo-stato");
+    const annuncio = elemento("passo-annuncio");
+    const indietro = elemento("passo-indietro");
+    const avanti = elemento("passo-avanti");
+    const presente = elemento("passo-presente");
+    const codice = nuovoCodice(documento);
+    const { righe, segnaRiga } = codice;
+
+    // ---- The state ---------------------------------------------------------------------------
+
+    let registrazione = null; // the recording of this run
+    let programma = null; // the instance of the program it follows
+    let mostrato = { comando: -1, numero: -1, elementi: [] }; // what #passi holds
+
+    const formatta = (v) => schema.formatta(v);
+    const testoDi = (p) => frase(p, righe[p.riga - 1] || "", formatta);
+    const nomeBlocco = (p) =>
+        p.campo === "pStart" || p.campo === "ceLista" ? p.campo : esadecimale(p.indirizzo);
+
+    function elementoPasso(p) {
+        const e = documento.createElement("li");
+        e.className = "passo";
+        e.dataset.tipo = p.tipo;
+        e.dataset.indirizzo = nomeBlocco(p);
+        if (p.tipo === "scrive") {
+            e.dataset.campo = p.campo;
+            e.dataset.prima = valore(p.campo, p.prima, formatta);
+            e.dataset.dopo = valore(p.campo, p.dopo, formatta);
+        }
+        if (p.guasto) {
+            e.dataset.guasto = "";
+        }
+        e.dataset.riga = String(p.riga);
+        e.textContent = testoDi(p);
+        return e;
+    }
+
+    // The command shown and the step chosen (-1: none), at the present or
+    // in the past.
+    function scelta() {
+        const r = registrazione;
+        if (r.cursore < r.numero) {
+            if (r.cursore === 0) {
+                return { comando: -1, passo: -1 };
+            }
+            return { comando: r.passo(r.cursore - 1).comando, passo: r.cursore - 1 };
+        }
+        // The command running, once it has a step; else the last one ended.
+        let c = r.comandi;
+        let { da, a } = r.comandoDi(c);
+        if (a === da && c > 0) {
+            ({ da, a } = r.comandoDi(--c));
+        }
+        return { comando: c, passo: a > da ? a - 1 : -1 };
+    }
+
+    function mostra() {
+        if (registrazione === null) {
+            return;
+        }
+        const r = registrazione;
+        const passato = r.cursore < r.numero;
+        const { comando, passo } = scelta();
+        sezione.dataset.passo = String(r.cursore);
+        sezione.dataset.passi = String(r.numero);
+        riquadro.classList.toggle("passato", passato);
+
+        // The steps of the command shown, rebuilt only when it changed.
+        const { da, a } = comando >= 0 ? r.comandoDi(comando) : { da: 0, a: 0 };
+        if (mostrato.comando !== comando || mostrato.numero !== a - da) {
+            const elementi = [];
+            for (let i = da; i < a; ++i) {
+                elementi.push(elementoPasso(r.passo(i)));
+            }
+            elenco.replaceChildren(...elementi);
+            mostrato = { comando, numero: a - da, elementi, corrente: null };
+        }
+        const corrente = passato && passo >= da ? mostrato.elementi[passo - da] : null;
+        if (mostrato.corrente !== corrente) {
+            if (mostrato.corrente) {
+                mostrato.corrente.removeAttribute("aria-current");
+            }
+            if (corrente) {
+                corrente.setAttribute("aria-current", "step");
+            }
+            mostrato.corrente = corrente;
+        }
+        segnaRiga(passo >= 0 ? r.passo(passo).riga : 0);
+
+        statoTesto.textContent = passato
+            ? "Stai guardando il passo " +
+              r.cursore +
+              " di " +
+              r.numero +
+              ": la memoria com'era allora. La prossima risposta al programma riporta al presente."
+            : r.numero === 0
+              ? "Nessun passo finora: i comandi sulla lista mostrano qui ogni loro scrittura."
+              : "Il presente: passo " + r.numero + " di " + r.numero + ".";
+        indietro.setAttribute("aria-disabled", String(r.cursore === 0));
+        avanti.setAttribute("aria-disabled", String(!passato));
+        presente.setAttribute("aria-disabled", String(!passato));
+        schema.passato(passato ? statoPassato(r, passo, comando) : null);
+    }
+
+    // Moves to the state after `k` steps, shows it, and says its step once.
+    function vai(k) {
+        if (registrazione === null) {
+            return;
+        }
+        const r = registrazione;
+        const prima = r.cursore;
+        r.vai(k);
+        if (r.cursore === prima) {
+            return;
+        }
+        mostra();
+        annuncio.textContent =
+            r.cursore === 0
+                ? "Prima del primo passo."
+                : (r.cursore === r.numero ? "Il presente. " : "Passo " + r.cursore + ". ") +
+                  testoDi(r.passo(r.cursore - 1));
+    }
+
+    indietro.addEventListener("click", () => registrazione && vai(registrazione.cursore - 1));
+    avanti.addEventListener("click", () => registrazione && vai(registrazione.cursore + 1));
+    presente.addEventListener("click", () => registrazione && vai(registrazione.numero));
+
+    return {
+        collega(nuovo) {
+            programma = nuovo;
+            registrazione = nuovaRegistrazione();
+            mostrato = { comando: -1, numero: -1, elementi: [] };
+            annuncio.textContent = "";
+            mostra();
+        },
+        trova(indirizzi) {
+            registrazione.collega(indirizzi, new DataView(programma.HEAPU8.buffer));
+        },
+        evento: (tipo, indirizzo, riga, prima, dopo) =>
+            registrazione.evento(tipo, indirizzo, riga, prima, dopo),
+        attende(pausa) {
+            if (registrazione === null) {
+                return;
+            }
+            codice.prepara();
+            if (pausa) {
+                registrazione.comando();
+            }
+            // The program runs on from its present, which the page draws
+            // next; a command's first step has brought the recording there.
+            registrazione.vai(registrazione.numero);
+            schema.presente();
+        },
+        mostra,
+    };
+}

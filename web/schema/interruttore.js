@@ -1,0 +1,53 @@
+// The drawing's show/hide toggle (#interruttore-schema): the drawing is
+// shown unless the student hid it, and the page remembers the choice where
+// the browser lets it keep one.
+//
+// nuovoInterruttore(documento, cambiato) shows or hides #schema as the
+// choice remembered says, then at each click of the toggle; it calls
+// cambiato() after each change.
+
+const CHIAVE_SCHEMA = "lista.schema";
+const NASCOSTO = "nascosto";
+
+function ricorda(valore) {
+    try {
+        if (valore === null) {
+            localStorage.removeItem(CHIAVE_SCHEMA);
+        } else {
+            localStorage.setItem(CHIAVE_SCHEMA, valore);
+        }
+    } catch (errore) {
+        // A frame or a setting without storage: the choice lasts for this visit.
+    }
+}
+
+function ricordato() {
+    try {
+        return localStorage.getItem(CHIAVE_SCHEMA);
+    } catch (errore) {
+        return null;
+    }
+}
+
+export function nuovoInterruttore(documento, cambiato) {
+    const sezione = documento.getElementById("schema");
+    const interruttore = documento.getElementById("interruttore-schema");
+
+    function mostraSezione(visibile) {
+        sezione.hidden = !visibile;
+        interruttore.setAttribute("aria-expanded", String(visibile));
+        interruttore.textContent = visibile
+            ? "Nascondi lo schema della memoria"
+            : "Mostra lo schema della memoria";
+        cambiato();
+    }
+
+    interruttore.addEventListener("click", () => {
+        const visibile = sezione.hidden;
+        ricorda(visibile ? null : NASCOSTO);
+        mostraSezione(visibile);
+    });
+    // The page comes with it hidden, so that its first frame, the first
+    // screen, is drawn without it; shown now unless the student hid it.
+    mostraSezione(ricordato() !== NASCOSTO);
+}
