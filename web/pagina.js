@@ -28,6 +28,8 @@
 //   program --listaPasso (each write of the list code)--> passi/, kept for
 //     the session; each wait returns to the present, a pause ends a command;
 //     the step buttons draw a past state through schema/.
+//   whatever schema/ draws, the present or the past --> albero/: the same
+//     state as a tree that a keyboard and a screen reader walk.
 // console/programma.js starts the program, a new instance at each run.
 //
 // What tests read: #trascrizione (role="log"), its .uscita (what the program
@@ -45,13 +47,15 @@ import { nuovaCondivisione } from "./condivisione/condividi.js";
 import { nuovoRegistro } from "./condivisione/registro.js";
 import { avviaSalvaSchema } from "./condivisione/salva_schema.js";
 import { avviaSalvaSessione } from "./condivisione/salva_sessione.js";
+import { nuovoAlbero } from "./albero/albero.js";
 import { nuoviPassi } from "./passi/passi.js";
 import { nuovoInterruttore } from "./schema/interruttore.js";
 import { nuovoSchema } from "./schema/schema.js";
 
 const campo = document.getElementById("riga");
 
-const schema = nuovoSchema(document);
+const albero = nuovoAlbero(document);
+const schema = nuovoSchema(document, albero.aggiorna);
 const passi = nuoviPassi(document, schema);
 // What the page draws of the program's memory: the drawing, and the steps.
 function ridisegna() {

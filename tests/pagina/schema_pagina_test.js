@@ -12,6 +12,7 @@ import assert from "node:assert";
 import path from "node:path";
 import { test } from "node:test";
 import * as c from "./pagina_comune.js";
+import { applica, formatta, nuovoModello } from "../comune/modello.js";
 import * as T from "../comune/testi.js";
 import { PRIMI, ULTIMI } from "../../web/schema/parole.js";
 const { nuovaPagina, chiudi } = c;
@@ -21,59 +22,6 @@ const PAGINA = path.resolve(process.argv[2]);
 const INDIRIZZO = "file://" + PAGINA;
 const STAMPATA = T.parole(T.STAMPATA);
 const INDIRIZZO_VALIDO = /^0x[0-9a-f]{8}$/;
-
-// ---- A model of the list -----------------------------------------------------------------
-
-const formatta = (v) => v.toFixed(2);
-
-// What the list should be after each command: its values from Fondo to
-// Testa, where each node lies (taken from the drawing when it first appears,
-// then held to), whether the handle dangles, and what the last command did.
-function nuovoModello() {
-    return { ceLista: 0, valori: [], indirizzi: [], pendente: null, nuovo: -1, liberati: [] };
-}
-
-// Applies choice `scelta`, with `valore` and `pos` where it asks for them.
-function applica(m, scelta, valore, pos) {
-    m.nuovo = -1;
-    m.liberati = [];
-    const n = m.valori.length;
-    const inserisci = (i) => {
-        m.valori.splice(i, 0, valore);
-        m.indirizzi.splice(i, 0, null);
-        m.nuovo = i;
-    };
-    const togli = (i, conta = 1) => {
-        const valori = m.valori.splice(i, conta);
-        const indirizzi = m.indirizzi.splice(i, conta);
-        m.liberati = valori.map((v, k) => ({ valore: v, indirizzo: indirizzi[k] }));
-    };
-    if (scelta === 1) {
-        if (m.ceLista === 0) {
-            Object.assign(m, { ceLista: 1, valori: [], indirizzi: [], pendente: null });
-        }
-        return;
-    }
-    if (m.ceLista === 0 || scelta === 8 || scelta === 0) {
-        return;
-    }
-    const interna = pos >= 2 && pos <= n - 1;
-    if (scelta === 2) {
-        inserisci(0);
-    } else if (scelta === 3) {
-        inserisci(n);
-    } else if (scelta === 4 && n > 0 && interna) {
-        inserisci(pos - 1);
-    } else if ((scelta === 5 || scelta === 6) && n > 0) {
-        togli(scelta === 5 ? 0 : n - 1);
-    } else if (scelta === 7 && n > 0 && interna) {
-        togli(pos - 1);
-    } else if (scelta === 9 && n > 0) {
-        m.pendente = m.indirizzi[0];
-        togli(0, n);
-        m.ceLista = 0;
-    }
-}
 
 // The drawing at a pause against the model: values, order, count, the
 // NULL ends, what was created and freed, the handle, and the addresses.

@@ -1,6 +1,13 @@
 // The field's rules, the same before the page's scripts run (anticipo.js)
 // and after (invio.js): a paste into the field, a key that belongs to the
-// field, and Ctrl-D.
+// field, Ctrl-D, and the parts of the page whose keys are their own.
+
+// True when `nodo` lies in a part of the page whose keys, clicks and pastes
+// are its own ([data-tasti-propri]: the memory's tree): none of them reaches
+// the program or ends a pause.
+export function eProprio(nodo) {
+    return nodo instanceof Element && nodo.closest("[data-tasti-propri]") !== null;
+}
 
 // Puts `testo` into `campo` at its caret, its line breaks made plain, as a
 // paste does: the whole lines it then holds are taken out and given back,
@@ -27,6 +34,7 @@ export function perIlCampo(evento, campo) {
         !evento.altKey &&
         !evento.metaKey &&
         bersaglio !== campo &&
+        !eProprio(bersaglio) &&
         !(
             (bersaglio instanceof HTMLInputElement || bersaglio instanceof HTMLTextAreaElement) &&
             !bersaglio.readOnly

@@ -7,7 +7,7 @@
 // the field's, the keys' and the page's events, from now on; a key that ends
 // a pause is recorded in `registro`; `anticipo` is what was sent before
 // (window.listaAnticipo); ridaiTasti() gives the field the keys.
-import { eFine, incolla, perIlCampo } from "./campo.js";
+import { eFine, eProprio, incolla, perIlCampo } from "./campo.js";
 
 // What a tap, or a key that is not a character, gives for a pause.
 const TOCCO = " ";
@@ -101,6 +101,7 @@ export function avviaInvio(documento, { attesa, coda, registro, anticipo, ridaiT
         (evento) => {
             if (
                 !attesa.inPausa() ||
+                eProprio(evento.target) ||
                 evento.isComposing ||
                 evento.keyCode === 229 ||
                 TASTI_DELLA_PAGINA.has(evento.key) ||
@@ -135,9 +136,15 @@ export function avviaInvio(documento, { attesa, coda, registro, anticipo, ridaiT
 
     // A tap or a click on the dialogue ends a pause and gives the field the
     // keys (inside the tap itself, or a phone keeps its keyboard closed); one
-    // that selected text does neither, so that it can be copied.
+    // that selected text does neither, so that it can be copied, nor does
+    // one on a part whose clicks are its own or on a node of the drawing.
     documento.addEventListener("click", (evento) => {
-        if (eControllo(evento.target) || String(window.getSelection()) !== "") {
+        if (
+            eControllo(evento.target) ||
+            eProprio(evento.target) ||
+            (evento.target instanceof Element && evento.target.closest(".nodo") !== null) ||
+            String(window.getSelection()) !== ""
+        ) {
             return;
         }
         premi();
@@ -161,7 +168,7 @@ export function avviaInvio(documento, { attesa, coda, registro, anticipo, ridaiT
 
     // A paste is typed into the field.
     documento.addEventListener("paste", (evento) => {
-        if (attesa.terminato() || !evento.clipboardData) {
+        if (attesa.terminato() || !evento.clipboardData || eProprio(evento.target)) {
             return;
         }
         evento.preventDefault();

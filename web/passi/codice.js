@@ -1,8 +1,10 @@
-// The list code (#codice), one element per line with its number, the line
-// of the step chosen marked aria-current="true" and scrolled into view
-// inside the code's own box. Made from the source text that the page holds
-// (#sorgente-lista), once the program waits and the browser is idle, or
-// when a line is first marked: the first menu waits for none.
+// The list code (#codice), one list item per line: its number shown, and
+// said apart from its code ("riga 123: *pprec = pNew;"); the line of the
+// step chosen marked aria-current="true", scrolled into view inside the
+// code's own box, and reached at once by #vai-alla-riga. Made from the
+// source text that the page holds (#sorgente-lista), once the program waits
+// and the browser is idle, or when a line is first marked: the first menu
+// waits for none.
 //
 // nuovoCodice(documento) gives:
 //   righe              the source's lines, as text;
@@ -11,6 +13,7 @@
 
 export function nuovoCodice(documento) {
     const codice = documento.getElementById("codice");
+    const vaiAllaRiga = documento.getElementById("vai-alla-riga");
     const righe = documento
         .getElementById("sorgente-lista")
         .textContent.replace(/^\n/, "")
@@ -23,10 +26,20 @@ export function nuovoCodice(documento) {
     function elementi() {
         if (elementiRiga === null) {
             elementiRiga = righe.map((testo, i) => {
-                const riga = documento.createElement("span");
+                const riga = documento.createElement("li");
                 riga.className = "riga";
                 riga.dataset.numero = String(i + 1);
-                riga.textContent = testo + "\n";
+                riga.tabIndex = -1;
+                const numero = documento.createElement("span");
+                numero.className = "numero";
+                numero.setAttribute("aria-hidden", "true");
+                numero.textContent = String(i + 1);
+                const detto = documento.createElement("span");
+                detto.className = "nascosto";
+                detto.textContent = "riga " + (i + 1) + ": ";
+                const codiceRiga = documento.createElement("code");
+                codiceRiga.textContent = testo;
+                riga.append(numero, detto, codiceRiga);
                 return riga;
             });
             codice.replaceChildren(...elementiRiga);
@@ -47,6 +60,7 @@ export function nuovoCodice(documento) {
             rigaSegnata.removeAttribute("aria-current");
         }
         rigaSegnata = riga || null;
+        vaiAllaRiga.setAttribute("aria-disabled", String(rigaSegnata === null));
         if (rigaSegnata !== null) {
             rigaSegnata.setAttribute("aria-current", "true");
             // Into view inside the code's own box, not the page.
@@ -56,6 +70,12 @@ export function nuovoCodice(documento) {
             }
         }
     }
+
+    vaiAllaRiga.addEventListener("click", () => {
+        if (rigaSegnata !== null) {
+            rigaSegnata.focus({ preventScroll: true });
+        }
+    });
 
     function prepara() {
         if (!elementiChiesti) {

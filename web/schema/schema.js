@@ -31,14 +31,17 @@
 //                       from the next drawing on (the program waits: the
 //                       page draws next);
 //   formatta(valore)    a value as the program prints it.
+// Each time it draws, it tells alDisegno(stato, formatta) what it drew
+// ({lettura, fatto, uscita}), for what follows the drawing.
 import { disegna } from "./disegno.js";
 import { effetto } from "./effetto.js";
 import { leggiStato, nuovoPosto } from "./lettura.js";
+import { NON_SCRITTO } from "./parole.js";
 
 // Follows one instance of the program at a time (`programma`: its HEAPU8,
 // taken anew at each read since it is replaced when memory grows, and its
 // value formatter) and draws into `documento`'s #schema.
-export function nuovoSchema(documento) {
+export function nuovoSchema(documento, alDisegno = () => {}) {
     const sezione = documento.getElementById("schema");
     const contenitore = documento.getElementById("schema-disegno");
     const descrizione = documento.getElementById("schema-testo");
@@ -58,6 +61,8 @@ export function nuovoSchema(documento) {
     let disegnato = 0;
     let passato = null; // a state between two steps, shown in place of the reading
 
+    // A value as the program prints it; a field not yet written as "?".
+    const scritto = (valore) => (valore === null ? NON_SCRITTO : formatta(valore));
     const formatta = (valore) => {
         const indirizzo = programma._listaValoreStampato(valore);
         const byte = programma.HEAPU8;
@@ -87,6 +92,7 @@ export function nuovoSchema(documento) {
             disegna(
                 Object.assign({ contenitore, descrizione, uscita: false, dove, formatta }, passato)
             );
+            alDisegno(Object.assign({ uscita: false }, passato), scritto);
         } else {
             if (daLeggere) {
                 leggiMemoria();
@@ -95,6 +101,7 @@ export function nuovoSchema(documento) {
                 performance.mark("lista-schema-inizio");
                 disegna({ contenitore, descrizione, lettura, fatto, uscita, dove, formatta });
                 performance.measure("lista-schema", "lista-schema-inizio");
+                alDisegno({ lettura, fatto, uscita }, scritto);
             }
         }
         disegnato = performance.now();

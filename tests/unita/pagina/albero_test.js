@@ -1,0 +1,311 @@
+// The items of "Esplora la memoria" under node, from states made up here as
+// the drawing takes them: their order, kinds, sets and names in every state
+// a block can be in, and why a pointer cannot be followed.
+//
+// Usage: node albero_test.js
+import assert from "node:assert";
+import { test } from "node:test";
+import { perchéNonSegue, vociAlbero } from "../../../web/albero/voci.js";
+
+const formatta = (v) => v.toFixed(2);
+const A = 0x00525f80;
+const B = 0x00525f90;
+const C = 0x00525fa0;
+
+// A state as the drawing takes it: the chain `indirizzi` with `elementi`,
+// and what else `altro` says.
+function stato(indirizzi, elementi, altro = {}) {
+    const { ceLista = 1, pStart = indirizzi[0] || 0, fine = 0, sciolti, pendente } = altro;
+    return {
+        lettura: {
+            ceLista,
+            pStart,
+            catena: { indirizzi, elementi, fine, nota: null },
+            sciolti,
+            pendente,
+        },
+        fatto: { nuovi: new Set(altro.nuovi || []), liberati: altro.liberati || [] },
+        uscita: Boolean(altro.uscita),
+    };
+}
+
+// Each item as [data-voce, posinset/setsize, name], and each block's fields.
+function leggi(s) {
+    return vociAlbero(s, formatta).voci.map((v) => {
+        const riga = [v.voce, v.posizione + "/" + v.totale, v.testo];
+        return v.campi.length > 0 ? riga.concat([v.campi.map((f) => [f.voce, f.testo])]) : riga;
+    });
+}
+
+const TABELLA = [
+    {
+        nome: "no list yet",
+        stato: stato([], [], { ceLista: 0 }),
+        voci: [
+            ["ceLista", "1/2", "ceLista vale 0: la lista non esiste"],
+            ["pStart", "2/2", "pStart vale NULL"],
+        ],
+    },
+    {
+        nome: "an empty list",
+        stato: stato([], []),
+        voci: [
+            ["ceLista", "1/2", "ceLista vale 1: la lista esiste"],
+            ["pStart", "2/2", "pStart vale NULL: la lista è vuota"],
+        ],
+    },
+    {
+        nome: "three nodes, the middle one new",
+        stato: stato([A, B, C], [1.5, -3, 7.5], { nuovi: [B] }),
+        voci: [
+            ["ceLista", "1/2", "ceLista vale 1: la lista esiste"],
+            ["pStart", "2/2", "pStart vale 0x00525f80: punta al nodo 1 (Fondo)"],
+            [
+                "nodo",
+                "1/3",
+                "Nodo 1 di 3, Fondo, indirizzo 0x00525f80, elem 1.50, pnext 0x00525f90 (nodo 2)",
+                [
+                    ["elem", "elem 1.50"],
+                    ["pnext", "pnext 0x00525f90 (nodo 2)"],
+                ],
+            ],
+            [
+                "nodo",
+                "2/3",
+                "Nodo 2 di 3, nuovo, indirizzo 0x00525f90, elem -3.00, pnext 0x00525fa0 (nodo 3, Testa)",
+                [
+                    ["elem", "elem -3.00"],
+                    ["pnext", "pnext 0x00525fa0 (nodo 3, Testa)"],
+                ],
+            ],
+            [
+                "nodo",
+                "3/3",
+                "Nodo 3 di 3, Testa, indirizzo 0x00525fa0, elem 7.50, pnext NULL",
+                [
+                    ["elem", "elem 7.50"],
+                    ["pnext", "pnext NULL"],
+                ],
+            ],
+        ],
+    },
+    {
+        nome: "one node, both ends",
+        stato: stato([A], [12]),
+        voci: [
+            ["ceLista", "1/2", "ceLista vale 1: la lista esiste"],
+            ["pStart", "2/2", "pStart vale 0x00525f80: punta al nodo 1 (Fondo e Testa)"],
+            [
+                "nodo",
+                "1/1",
+                "Nodo 1 di 1, Fondo e Testa, indirizzo 0x00525f80, elem 12.00, pnext NULL",
+                [
+                    ["elem", "elem 12.00"],
+                    ["pnext", "pnext NULL"],
+                ],
+            ],
+        ],
+    },
+    {
+        nome: "after choice 9: pStart dangles, the nodes freed",
+        stato: stato([], [], {
+            ceLista: 0,
+            pStart: A,
+            liberati: [
+                { indirizzo: A, elem: 1, pnext: B },
+                { indirizzo: B, elem: 2, pnext: 0 },
+            ],
+        }),
+        voci: [
+            ["ceLista", "1/2", "ceLista vale 0: la lista non esiste"],
+            [
+                "pStart",
+                "2/2",
+                "pStart vale 0x00525f80: punta a memoria liberata (puntatore pendente)",
+            ],
+            [
+                "liberato",
+                "1/2",
+                "Liberato 1 di 2, indirizzo 0x00525f80, elem 1.00, pnext 0x00525f90 (liberato)",
+                [
+                    ["elem", "elem 1.00"],
+                    ["pnext", "pnext 0x00525f90 (liberato)"],
+                ],
+            ],
+            [
+                "liberato",
+                "2/2",
+                "Liberato 2 di 2, indirizzo 0x00525f90, elem 2.00, pnext NULL",
+                [
+                    ["elem", "elem 2.00"],
+                    ["pnext", "pnext NULL"],
+                ],
+            ],
+        ],
+    },
+    {
+        nome: "a block allocated, not yet written nor linked",
+        stato: stato([A], [4], { sciolti: [{ indirizzo: B, elem: null, pnext: null }] }),
+        voci: [
+            ["ceLista", "1/2", "ceLista vale 1: la lista esiste"],
+            ["pStart", "2/2", "pStart vale 0x00525f80: punta al nodo 1 (Fondo e Testa)"],
+            [
+                "nodo",
+                "1/1",
+                "Nodo 1 di 1, Fondo e Testa, indirizzo 0x00525f80, elem 4.00, pnext NULL",
+                [
+                    ["elem", "elem 4.00"],
+                    ["pnext", "pnext NULL"],
+                ],
+            ],
+            [
+                "irraggiungibile",
+                "1/1",
+                "Irraggiungibile 1 di 1, indirizzo 0x00525f90, elem ? (non ancora scritto), pnext ? (non ancora scritto)",
+                [
+                    ["elem", "elem ? (non ancora scritto)"],
+                    ["pnext", "pnext ? (non ancora scritto)"],
+                ],
+            ],
+        ],
+    },
+    {
+        nome: "a new block that already points into the chain",
+        stato: stato([A, B], [1, 2], { sciolti: [{ indirizzo: C, elem: 9.5, pnext: B }] }),
+        voci: [
+            ["ceLista", "1/2", "ceLista vale 1: la lista esiste"],
+            ["pStart", "2/2", "pStart vale 0x00525f80: punta al nodo 1 (Fondo)"],
+            [
+                "nodo",
+                "1/2",
+                "Nodo 1 di 2, Fondo, indirizzo 0x00525f80, elem 1.00, pnext 0x00525f90 (nodo 2, Testa)",
+                [
+                    ["elem", "elem 1.00"],
+                    ["pnext", "pnext 0x00525f90 (nodo 2, Testa)"],
+                ],
+            ],
+            [
+                "nodo",
+                "2/2",
+                "Nodo 2 di 2, Testa, indirizzo 0x00525f90, elem 2.00, pnext NULL",
+                [
+                    ["elem", "elem 2.00"],
+                    ["pnext", "pnext NULL"],
+                ],
+            ],
+            [
+                "irraggiungibile",
+                "1/1",
+                "Irraggiungibile 1 di 1, indirizzo 0x00525fa0, elem 9.50, pnext 0x00525f90 (nodo 2, Testa)",
+                [
+                    ["elem", "elem 9.50"],
+                    ["pnext", "pnext 0x00525f90 (nodo 2, Testa)"],
+                ],
+            ],
+        ],
+    },
+    {
+        nome: "at the exit, the nodes abandoned",
+        stato: stato([A, B], [1, 2], { uscita: true, nuovi: [B] }),
+        voci: [
+            ["ceLista", "1/2", "ceLista vale 1: la lista esiste"],
+            ["pStart", "2/2", "pStart vale 0x00525f80: punta al nodo 1 (Fondo)"],
+            [
+                "nodo",
+                "1/2",
+                "Nodo 1 di 2, Fondo, abbandonato, indirizzo 0x00525f80, elem 1.00, pnext 0x00525f90 (nodo 2, Testa)",
+                [
+                    ["elem", "elem 1.00"],
+                    ["pnext", "pnext 0x00525f90 (nodo 2, Testa)"],
+                ],
+            ],
+            [
+                "nodo",
+                "2/2",
+                "Nodo 2 di 2, Testa, abbandonato, indirizzo 0x00525f90, elem 2.00, pnext NULL",
+                [
+                    ["elem", "elem 2.00"],
+                    ["pnext", "pnext NULL"],
+                ],
+            ],
+        ],
+    },
+];
+
+for (const { nome, stato: s, voci } of TABELLA) {
+    test("items: " + nome, () => {
+        assert.deepStrictEqual(leggi(s), voci);
+    });
+}
+
+test("a block's key is its address, the same in every state", () => {
+    const prima = vociAlbero(stato([A, B], [1, 2]), formatta).voci;
+    const dopo = vociAlbero(stato([C, A, B], [0, 1, 2], { nuovi: [C] }), formatta).voci;
+    const chiavi = (voci) => voci.map((v) => v.chiave);
+    assert.deepStrictEqual(chiavi(prima), [
+        "ceLista",
+        "pStart",
+        "nodo:0x00525f80",
+        "nodo:0x00525f90",
+    ]);
+    assert.deepStrictEqual(chiavi(dopo).slice(3), chiavi(prima).slice(2));
+    assert.deepStrictEqual(
+        dopo[3].campi.map((f) => f.chiave),
+        ["nodo:0x00525f80:elem", "nodo:0x00525f80:pnext"]
+    );
+});
+
+test("a thousand nodes: one set of a thousand, every one an item", () => {
+    const n = 1000;
+    const indirizzi = Array.from({ length: n }, (_, i) => 0x1000 + 16 * i);
+    const { voci, blocchi } = vociAlbero(
+        stato(
+            indirizzi,
+            indirizzi.map((_, i) => i)
+        ),
+        formatta
+    );
+    const nodi = voci.filter((v) => v.voce === "nodo");
+    assert.strictEqual(nodi.length, n);
+    assert.ok(nodi.every((v, i) => v.totale === n && v.posizione === i + 1));
+    assert.strictEqual(blocchi.size, n);
+    assert.ok(nodi[499].testo.startsWith("Nodo 500 di 1000, indirizzo 0x00002f30, elem 499.00"));
+});
+
+const PUNTATORI = [
+    { nome: "NULL in a pnext", punta: 0, voce: "pnext", motivo: "NULL: la lista finisce qui" },
+    {
+        nome: "NULL in pStart",
+        punta: 0,
+        voce: "pStart",
+        motivo: "NULL: pStart non punta a nessun nodo",
+    },
+    {
+        nome: "not written yet",
+        punta: null,
+        voce: "pnext",
+        motivo: "pnext non è ancora scritto: non punta a nulla",
+    },
+    {
+        nome: "a freed block",
+        punta: B,
+        voce: "pnext",
+        motivo: "memoria liberata: il blocco 0x00525f90 è stato liberato",
+    },
+    {
+        nome: "memory no longer drawn",
+        punta: C,
+        voce: "pStart",
+        motivo: "memoria liberata: il blocco 0x00525fa0 è stato liberato",
+    },
+    { nome: "a live node", punta: A, voce: "pStart", motivo: null },
+];
+for (const { nome, punta, voce, motivo } of PUNTATORI) {
+    test("following a pointer: " + nome, () => {
+        const { blocchi } = vociAlbero(
+            stato([A], [1], { liberati: [{ indirizzo: B, elem: 2, pnext: 0 }] }),
+            formatta
+        );
+        assert.strictEqual(perchéNonSegue(blocchi, punta, voce), motivo);
+    });
+}

@@ -1,0 +1,356 @@
+// "Esplora la memoria": the memory the drawing draws, as a tree that a
+// keyboard and a screen reader can walk, node by node, pointer by pointer
+// (#albero-memoria, role="tree"; its items come from voci.js). It follows
+// the drawing: each time the drawing is drawn, the present or a state of
+// the past, the tree is made again from the same state, and its roving item
+// stays on the same block while that block exists.
+//
+// Keys, as the WAI-ARIA tree pattern has them: Down and Up, the next and
+// previous item shown; Right opens a block, or goes to its first field;
+// Left goes back from a field to its block, or closes it; Home and End;
+// Enter follows pStart or a pnext to the node it points to (or says, in
+// #lettura-annuncio, why it cannot), and opens or closes a block;
+// Backspace goes back to where the last Enter came from. The tree's keys
+// are its own (data-tasti-propri): none reaches the program or ends a
+// pause. The item with the focus marks its block in the drawing
+// (.nodo[data-esplorato]); a click on a .nodo puts the focus on its item.
+// #esplora-memoria moves the focus into the tree.
+//
+// What tests read: #albero-memoria's [role=treeitem] items, with data-voce
+// (ceLista, pStart, nodo, liberato, irraggiungibile; elem and pnext under
+// an open block), data-indirizzo on the blocks, aria-level, aria-setsize,
+// aria-posinset, aria-expanded on the blocks, and tabindex (0 on one item
+// only); .nodo[data-esplorato] in the drawing; #lettura-annuncio.
+//
+// nuovoAlbero(documento) gives aggiorna(stato, formatta): the drawing has
+// drawn `stato` ({lettura, fatto, uscita}); `formatta` writes a value.
+import { esadecimale } from "../schema/parole.js";
+import { chiaveBlocco, NODO, P_START, PNEXT, perchéNonSegue, vociAlbero } from "./voci.js";
+
+const TASTI = new Set(["ArrowDown", "ArrowUp", "ArrowRight", "ArrowLeft", "Home", "End", "Enter"]);
+const TORNA = "Backspace";
+
+export function nuovoAlbero(documento) {
+    const albero = documento.getElementById("albero-memoria");
+    const esplora = documento.getElementById("esplora-memoria");
+    const disegno = documento.getElementById("schema-disegno");
+    const annuncio = documento.getElementById("lettura-annuncio");
+
+    let blocchi = new Map(); // address -> the block's item
+    let perChiave = new Map(); // key -> the item's element
+    let vociPerChiave = new Map(); // key -> the item
+    const aperti = new Set(); // the keys of the blocks opened
+    let corrente = null; // the key of the roving item
+    const storia = []; // the keys that each Enter followed from
+    let ultimoStato = null;
+    let formatta = String;
+
+    // Sets attribute `nome` of `e` to `valore`, unless it holds it already.
+    function imposta(e, nome, valore) {
+        if (e.getAttribute(nome) !== String(valore)) {
+            e.setAttribute(nome, String(valore));
+        }
+    }
+
+    // The element of item `voce` at `livello`, place `posizione` of a set of
+    // `totale`: the one it had in `vecchi` (the elements by key of the
+    // tree before), brought up to date where it changed, or a new one. Its
+    // name is its text; a block's item shows whether it is open with a mark
+    // that is not read.
+    function elementoVoce(voce, livello, posizione, totale, vecchi = new Map()) {
+        let e = vecchi.get(voce.chiave);
+        if (e === undefined) {
+            e = documento.createElement("li");
+            e.setAttribute("role", "treeitem");
+            e.tabIndex = -1;
+            e.dataset.chiave = voce.chiave;
+            if (voce.campi.length > 0) {
+                const segno = documento.createElement("span");
+                segno.className = "segno";
+                segno.setAttribute("aria-hidden", "true");
+                e.appendChild(segno);
+            }
+            e.append(voce.testo);
+        } else if (e.lastChild.data !== voce.testo) {
+            e.lastChild.data = voce.testo;
+        }
+        imposta(e, "aria-level", livello);
+        imposta(e, "aria-setsize", totale);
+        imposta(e, "aria-posinset", posizione);
+        if (e.dataset.voce !== voce.voce) {
+            e.dataset.voce = voce.voce;
+        }
+        if (voce.indirizzo !== undefined) {
+            imposta(e, "data-indirizzo", esadecimale(voce.indirizzo));
+        }
+        perChiave.set(voce.chiave, e);
+        vociPerChiave.set(voce.chiave, voce);
+        return e;
+    }
+
+    // The elements of the fields of block `voce`, at level 2.
+    function elementiCampi(voce, vecchi) {
+        return voce.campi.map((campo, i) => {
+            const c = elementoVoce(campo, 2, i + 1, voce.campi.length, vecchi);
+            c.dataset.blocco = voce.chiave;
+            return c;
+        });
+    }
+
+    // Shows a block's fields right after its item, or takes them away. The
+    // tree is flat: each item's level, place and set are its own attributes,
+    // so that a block's name is its text alone.
+    function mostraCampi(e, voce, aperto) {
+        e.setAttribute("aria-expanded", String(aperto));
+        for (const campo of voce.campi) {
+            const c = perChiave.get(campo.chiave);
+            if (c !== undefined) {
+                c.remove();
+                perChiave.delete(campo.chiave);
+            }
+        }
+        if (aperto) {
+            e.after(...elementiCampi(voce));
+        }
+    }
+
+    // The tree made again from the last state drawn: each item keeps its
+    // element where it had one, and only what changed is written, so that a
+    // step on a long list costs what it changed.
+    function rifai() {
+        const conFuoco = albero.contains(documento.activeElement);
+        const { voci, blocchi: nuovi } = vociAlbero(ultimoStato, formatta);
+        blocchi = nuovi;
+        const vecchi = perChiave;
+        perChiave = new Map();
+        vociPerChiave = new Map();
+        const elementi = [];
+        for (const voce of voci) {
+            const e = elementoVoce(voce, 1, voce.posizione, voce.totale, vecchi);
+            elementi.push(e);
+            if (voce.campi.length > 0) {
+                const aperto = aperti.has(voce.chiave);
+                imposta(e, "aria-expanded", aperto);
+                if (aperto) {
+                    elementi.push(...elementiCampi(voce, vecchi));
+                }
+            }
+        }
+        for (const chiave of aperti) {
+            if (!perChiave.has(chiave)) {
+                aperti.delete(chiave);
+            }
+        }
+        for (const [chiave, e] of vecchi) {
+            if (perChiave.get(chiave) !== e) {
+                e.remove();
+            }
+        }
+        let dopo = albero.firstElementChild;
+        for (const e of elementi) {
+            if (dopo === e) {
+                dopo = dopo.nextElementSibling;
+            } else {
+                albero.insertBefore(e, dopo);
+            }
+        }
+        if (corrente === null || !perChiave.has(corrente)) {
+            // A field of a block gone: its block, if still there; else the first item.
+            const blocco = corrente && corrente.split(":").slice(0, 2).join(":");
+            corrente = blocco && perChiave.has(blocco) ? blocco : voci[0].chiave;
+        }
+        scegli(corrente, conFuoco && documento.activeElement !== perChiave.get(corrente));
+    }
+
+    // ---- The roving item and the focus ------------------------------------------------
+
+    // Makes `chiave` the one item reached by Tab; gives it the focus if asked.
+    function scegli(chiave, fuoco) {
+        const prima = albero.querySelector("[role=treeitem][tabindex='0']");
+        if (prima !== null) {
+            prima.tabIndex = -1;
+        }
+        corrente = chiave;
+        const e = perChiave.get(chiave);
+        e.tabIndex = 0;
+        if (fuoco) {
+            e.focus({ preventScroll: true });
+            e.scrollIntoView({ block: "nearest" });
+        }
+        segnaDisegno();
+    }
+
+    // The block whose item, or one of whose fields, has the focus: marked in
+    // the drawing, where it is drawn.
+    function segnaDisegno() {
+        for (const e of disegno.querySelectorAll(".nodo[data-esplorato]")) {
+            delete e.dataset.esplorato;
+        }
+        if (!albero.contains(documento.activeElement) || corrente === null) {
+            return;
+        }
+        const e = perChiave.get(corrente);
+        const blocco = e && (e.dataset.blocco ? perChiave.get(e.dataset.blocco) : e);
+        if (blocco && blocco.dataset.indirizzo) {
+            const nodo = disegno.querySelector(
+                '.nodo[data-indirizzo="' + blocco.dataset.indirizzo + '"]'
+            );
+            if (nodo !== null) {
+                nodo.dataset.esplorato = "";
+            }
+        }
+    }
+
+    function dici(testo) {
+        annuncio.textContent = "";
+        // A new text each time, so that the same words are said again.
+        requestAnimationFrame(() => {
+            annuncio.textContent = testo;
+        });
+    }
+
+    // ---- Keys -------------------------------------------------------------------------
+
+    const mostrate = () => Array.from(albero.querySelectorAll("[role=treeitem]"));
+
+    function vaiA(chiave) {
+        if (chiave !== null && perChiave.has(chiave)) {
+            scegli(chiave, true);
+        }
+    }
+
+    function segui(voce) {
+        const motivo = perchéNonSegue(
+            blocchi,
+            voce.punta,
+            voce.voce === P_START ? "pStart" : PNEXT
+        );
+        if (motivo !== null) {
+            dici(motivo);
+            return;
+        }
+        storia.push(corrente);
+        vaiA(chiaveBlocco(voce.punta));
+    }
+
+    function apri(chiave, aperto) {
+        const voce = vociPerChiave.get(chiave);
+        if (aperto) {
+            aperti.add(chiave);
+        } else {
+            aperti.delete(chiave);
+        }
+        mostraCampi(perChiave.get(chiave), voce, aperto);
+        scegli(chiave, true);
+    }
+
+    albero.addEventListener("keydown", (evento) => {
+        if (evento.altKey || evento.ctrlKey || evento.metaKey) {
+            return;
+        }
+        if (!TASTI.has(evento.key) && evento.key !== TORNA) {
+            return;
+        }
+        evento.preventDefault();
+        evento.stopPropagation();
+        const voci = mostrate();
+        const e = perChiave.get(corrente);
+        const i = voci.indexOf(e);
+        const voce = vociPerChiave.get(corrente);
+        const blocco = voce.campi.length > 0;
+        const aperto = blocco && aperti.has(corrente);
+        const padre = e.dataset.blocco ? perChiave.get(e.dataset.blocco) : null;
+        switch (evento.key) {
+            case "ArrowDown":
+                if (i + 1 < voci.length) {
+                    vaiA(voci[i + 1].dataset.chiave);
+                }
+                break;
+            case "ArrowUp":
+                if (i > 0) {
+                    vaiA(voci[i - 1].dataset.chiave);
+                }
+                break;
+            case "ArrowRight":
+                if (blocco && !aperto) {
+                    apri(corrente, true);
+                } else if (aperto) {
+                    vaiA(voce.campi[0].chiave);
+                }
+                break;
+            case "ArrowLeft":
+                if (padre !== null) {
+                    vaiA(padre.dataset.chiave);
+                } else if (aperto) {
+                    apri(corrente, false);
+                }
+                break;
+            case "Home":
+                vaiA(voci[0].dataset.chiave);
+                break;
+            case "End":
+                vaiA(voci[voci.length - 1].dataset.chiave);
+                break;
+            case "Enter":
+                if (voce.voce === P_START || voce.voce === PNEXT) {
+                    segui(voce);
+                } else if (blocco) {
+                    apri(corrente, !aperto);
+                }
+                break;
+            case TORNA:
+                while (storia.length > 0) {
+                    const da = storia.pop();
+                    if (perChiave.has(da)) {
+                        vaiA(da);
+                        break;
+                    }
+                }
+                break;
+        }
+    });
+
+    // ---- Pointer and focus ------------------------------------------------------------
+
+    albero.addEventListener("click", (evento) => {
+        const e = evento.target.closest("[role=treeitem]");
+        if (e !== null && albero.contains(e)) {
+            vaiA(e.dataset.chiave);
+        }
+    });
+    albero.addEventListener("focusin", (evento) => {
+        const e = evento.target.closest("[role=treeitem]");
+        if (e !== null && e.dataset.chiave !== corrente) {
+            scegli(e.dataset.chiave, false);
+        } else {
+            segnaDisegno();
+        }
+    });
+    albero.addEventListener("focusout", (evento) => {
+        if (!albero.contains(evento.relatedTarget)) {
+            for (const e of disegno.querySelectorAll(".nodo[data-esplorato]")) {
+                delete e.dataset.esplorato;
+            }
+        }
+    });
+    // A click on a node of the drawing goes to its item.
+    disegno.addEventListener("click", (evento) => {
+        const nodo = evento.target.closest(".nodo[data-indirizzo]");
+        if (nodo !== null) {
+            vaiA(NODO + ":" + nodo.dataset.indirizzo);
+        }
+    });
+    esplora.addEventListener("click", () => {
+        if (corrente !== null) {
+            scegli(corrente, true);
+        }
+    });
+
+    return {
+        aggiorna(stato, formattaValore) {
+            ultimoStato = stato;
+            formatta = formattaValore;
+            rifai();
+        },
+    };
+}
