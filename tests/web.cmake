@@ -42,10 +42,11 @@ lista_test_node(collegamento tests/unita/pagina/collegamento_test.js)
 lista_test_node(schema_svg tests/unita/pagina/schema_svg_test.js)
 lista_test_node(passi tests/unita/pagina/passi_test.js)
 lista_test_node(albero tests/unita/pagina/albero_test.js)
+lista_test_node(esercizi tests/unita/pagina/esercizi_test.js)
 
 # The page in Chromium: as a student uses it; its memory drawing; its steps
 # against a model of the list; sharing and saving; the first screen; the
-# memory as a tree to walk.
+# memory as a tree to walk; the exercises on the real program.
 lista_test_node(pagina tests/pagina/pagina_test.js ${LISTA_PAGINA})
 lista_test_node(schema_pagina tests/pagina/schema_pagina_test.js ${LISTA_PAGINA})
 lista_test_node(passi_pagina tests/pagina/passi_pagina_test.js ${LISTA_PAGINA}
@@ -53,9 +54,13 @@ lista_test_node(passi_pagina tests/pagina/passi_pagina_test.js ${LISTA_PAGINA}
 lista_test_node(condividi tests/pagina/condividi_test.js ${LISTA_PAGINA})
 lista_test_node(primo_schermo tests/pagina/primo_schermo_test.js ${LISTA_PAGINA})
 lista_test_node(albero_pagina tests/pagina/albero_test.js ${LISTA_PAGINA})
+lista_test_node(esercizi_pagina tests/pagina/esercizi_test.js ${LISTA_PAGINA})
 # The steps' benchmark, shortened: steps shown at 1,000 nodes.
 lista_test_node(benchmark_passi bench/passi_bench.js ${LISTA_PAGINA} --steps 300)
-# The tree's benchmark: its keys at 1,000 nodes.
+# The tree's benchmark: its keys at 1,000 nodes; the exercises': a question
+# shown after a command's pause at 1,000 nodes, shortened.
 lista_test_node(benchmark_albero bench/albero_bench.js ${LISTA_PAGINA})
+lista_test_node(benchmark_esercizi bench/esercizi_bench.js ${LISTA_PAGINA} --runs 3)
 set_tests_properties(pagina schema_pagina passi_pagina condividi primo_schermo albero_pagina
-                     benchmark_passi benchmark_albero PROPERTIES TIMEOUT 300)
+                     esercizi_pagina benchmark_passi benchmark_albero benchmark_esercizi
+                     PROPERTIES TIMEOUT 300)

@@ -30,6 +30,10 @@
 //     the step buttons draw a past state through schema/.
 //   whatever schema/ draws, the present or the past --> albero/: the same
 //     state as a tree that a keyboard and a screen reader walk.
+//   a pause that ends a command, a mode on --> esercizi/: the state before
+//     the command (passi/) and the command's output held back (the
+//     transcript) until the student has answered or done its writes, or
+//     the pause ends; the answers are judged against the command's steps.
 // console/programma.js starts the program, a new instance at each run.
 //
 // What tests read: #trascrizione (role="log"), its .uscita (what the program
@@ -48,6 +52,7 @@ import { nuovoRegistro } from "./condivisione/registro.js";
 import { avviaSalvaSchema } from "./condivisione/salva_schema.js";
 import { avviaSalvaSessione } from "./condivisione/salva_sessione.js";
 import { nuovoAlbero } from "./albero/albero.js";
+import { nuoviEsercizi } from "./esercizi/esercizi.js";
 import { nuoviPassi } from "./passi/passi.js";
 import { nuovoInterruttore } from "./schema/interruttore.js";
 import { nuovoSchema } from "./schema/schema.js";
@@ -57,18 +62,28 @@ const campo = document.getElementById("riga");
 const albero = nuovoAlbero(document);
 const schema = nuovoSchema(document, albero.aggiorna);
 const passi = nuoviPassi(document, schema);
-// What the page draws of the program's memory: the drawing, and the steps.
+// What the page draws of the program's memory: the steps, and the drawing
+// of the state they choose.
 function ridisegna() {
-    schema.disegna();
     passi.mostra();
+    schema.disegna();
 }
-nuovoInterruttore(document, () => schema.disegna());
+const interruttore = nuovoInterruttore(document, () => schema.disegna());
 
 const trascrizione = nuovaTrascrizione(document);
 const registro = nuovoRegistro();
+const esercizi = nuoviEsercizi(document, {
+    passi,
+    trascrizione,
+    scelta: () => schema.scelta(),
+    mostraSchema: () => interruttore.mostra(),
+    ridaiTasti: () => ridaiTasti(),
+});
 const attesa = nuovaAttesa(document, {
     trascrizione,
     leggi: (tipo) => schema.leggi(tipo),
+    attende: (tipo) => esercizi.attende(tipo === TASTO),
+    riprende: () => esercizi.riprende(),
     ridisegna,
     disegnato: () => schema.disegnato(),
 });
@@ -82,8 +97,13 @@ function ridaiTasti() {
 const coda = nuovaCoda({ campo, registro, trascrizione });
 avviaInvio(document, { attesa, coda, registro, anticipo: window.listaAnticipo, ridaiTasti });
 
-const condivisione = nuovaCondivisione(document, registro);
-avviaSalvaSessione(document, { trascrizione, ridaiTasti });
+const condivisione = nuovaCondivisione(document, registro, () => esercizi.modi());
+condivisione.modiIniziali().then((modi) => esercizi.imposta(modi));
+avviaSalvaSessione(document, {
+    trascrizione,
+    ridaiTasti,
+    primaDiSalvare: () => esercizi.rivela(),
+});
 avviaSalvaSchema(document, { schema, ridaiTasti });
 
 // What the program's console calls (every call is listed in

@@ -15,8 +15,9 @@ const { chromium } = richiedi("playwright-core");
 const ATTESA = 15000;
 
 // The most the page file may weigh, in bytes: the program, its console,
-// the drawing, the steps, sharing and saving, the memory's tree, minified.
-const DIMENSIONE_MASSIMA = 150000;
+// the drawing, the steps, sharing and saving, the memory's tree and the
+// exercises, minified.
+const DIMENSIONE_MASSIMA = 160000;
 
 // Chromium: LISTA_CHROMIUM, or the first on PATH.
 function trovaChromium() {

@@ -13,6 +13,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import * as c from "./pagina_comune.js";
+import { NUOVO, passiAttesi } from "../comune/modello_passi.js";
 const { nuovaPagina, chiudi } = c;
 c.conBrowser();
 
@@ -118,91 +119,6 @@ function disegnoAtteso(m) {
     return { celista: m.ceLista, pstart: m.pStart, catena, sciolti };
 }
 
-// ---- A model of the list -------------------------------------------------------------------
-
-const f2 = (v) => v.toFixed(2);
-const NUOVO = "nuovo"; // the address of the block the command allocates, learnt from its step
-
-// The steps that choice `scelta` should make on model `m` ({ceLista,
-// nodi: [{indirizzo, valore}] from Fondo, pStart as drawn}), each as
-// {tipo, indirizzo, campo, prima, dopo}, NUOVO standing for the new
-// block; `m` is brought to the state after the command.
-function attesi(m, scelta, valore, pos) {
-    const n = m.nodi.length;
-    const ind = (i) => (i < n ? m.nodi[i].indirizzo : "NULL");
-    const scrive = (indirizzo, campo, prima, dopo) => ({
-        tipo: "scrive",
-        indirizzo,
-        campo,
-        prima,
-        dopo,
-    });
-    const alloca = { tipo: "alloca", indirizzo: NUOVO };
-    const libera = (i) => ({ tipo: "libera", indirizzo: ind(i) });
-    const interna = pos >= 2 && pos <= n - 1;
-    let passi = [];
-    const inserisci = (i) => m.nodi.splice(i, 0, { indirizzo: NUOVO, valore });
-    if (scelta === 1 && m.ceLista === 0) {
-        passi = [
-            scrive("pStart", "pStart", m.pStart, "NULL"),
-            scrive("ceLista", "ceLista", "0", "1"),
-        ];
-        m.ceLista = 1;
-        m.nodi = [];
-    } else if (m.ceLista !== 1 || scelta === 1 || scelta === 8 || scelta === 0) {
-        passi = [];
-    } else if (scelta === 2) {
-        passi = [
-            alloca,
-            scrive(NUOVO, "elem", "?", f2(valore)),
-            scrive(NUOVO, "pnext", "?", ind(0)),
-            scrive("pStart", "pStart", ind(0), NUOVO),
-        ];
-        inserisci(0);
-    } else if (scelta === 3) {
-        passi = [
-            alloca,
-            scrive(NUOVO, "elem", "?", f2(valore)),
-            scrive(NUOVO, "pnext", "?", "NULL"),
-            n === 0
-                ? scrive("pStart", "pStart", "NULL", NUOVO)
-                : scrive(ind(n - 1), "pnext", "NULL", NUOVO),
-        ];
-        inserisci(n);
-    } else if (scelta === 4 && n > 0 && interna) {
-        // The new node points to its successor before its predecessor points to it.
-        passi = [
-            alloca,
-            scrive(NUOVO, "elem", "?", f2(valore)),
-            scrive(NUOVO, "pnext", "?", ind(pos - 1)),
-            scrive(ind(pos - 2), "pnext", ind(pos - 1), NUOVO),
-        ];
-        inserisci(pos - 1);
-    } else if (scelta === 5 && n > 0) {
-        passi = [scrive("pStart", "pStart", ind(0), ind(1)), libera(0)];
-        m.nodi.shift();
-    } else if (scelta === 6 && n > 1) {
-        passi = [libera(n - 1), scrive(ind(n - 2), "pnext", ind(n - 1), "NULL")];
-        m.nodi.pop();
-    } else if (scelta === 6 && n === 1) {
-        passi = [libera(0), scrive("pStart", "pStart", ind(0), "NULL")];
-        m.nodi.pop();
-    } else if (scelta === 7 && n > 0 && interna) {
-        passi = [scrive(ind(pos - 2), "pnext", ind(pos - 1), ind(pos)), libera(pos - 1)];
-        m.nodi.splice(pos - 1, 1);
-    } else if (scelta === 9 && n > 0) {
-        passi = m.nodi.map((x, i) => libera(i));
-        passi.push(scrive("ceLista", "ceLista", "1", "0"));
-        m.ceLista = 0;
-        m.nodi = [];
-    }
-    // After choice 9 the handle still points where the first node was.
-    if (m.ceLista === 1) {
-        m.pStart = m.nodi.length > 0 ? m.nodi[0].indirizzo : "NULL";
-    }
-    return passi;
-}
-
 // What a source line must say to make a step of this kind on this field.
 const FORME = {
     alloca: /= new \(std::nothrow\) NODO;/,
@@ -264,7 +180,7 @@ async function sessione(pagina, seme, comandi) {
         );
         fatti.push(scelta);
         const dove = "seed " + seme + ", commands " + fatti.join(" ");
-        const previsti = attesi(m, scelta, valore, pos);
+        const previsti = passiAttesi(m, scelta, valore, pos);
         const letti = await leggiPassi(pagina);
         confronta(letti.passi, previsti, m, dove);
         assert.deepStrictEqual(

@@ -6,7 +6,9 @@
 // URL-safe base64 without padding. The input is a JSON array of pieces, in
 // the order the program read them: a string for each line (with its line
 // break, or without one where Ctrl-D sent it) and for each key that ended a
-// pause, null for the end of the input.
+// pause, null for the end of the input. A session shared with an exercise's
+// mode on is MARCA_MODI instead, then, in the same way, a JSON object
+// {"pezzi": [...], "modi": [...]}, the modes as strings.
 //
 // Reading a fragment never throws and never percent-decodes it (an address
 // gives its fragment back percent-encoded): a fragment that is not ours, one
@@ -14,8 +16,10 @@
 // decompressed text would pass TESTO_MASSIMO (the reader stops there), and a
 // damaged or truncated one are each refused with a reason.
 
-// The mark of our fragments, with the version of their format.
+// The marks of our fragments, with the version of their format: the input
+// alone, and the input with the modes on.
 export const MARCA = "lista1.";
+export const MARCA_MODI = "lista2.";
 // The longest fragment read, in characters: 1 MiB, well below the 2 MiB
 // that Chromium allows a whole address.
 export const FRAMMENTO_MASSIMO = 1 << 20;
@@ -103,15 +107,23 @@ function ePezzi(pezzi) {
 }
 
 // The fragment, without "#", that carries `pezzi`.
-export async function codifica(pezzi) {
-    const testo = new TextEncoder().encode(JSON.stringify(pezzi));
+// True when `modi` are modes as this file writes them.
+function eModi(modi) {
+    return Array.isArray(modi) && modi.every((m) => typeof m === "string");
+}
+
+// The fragment, without "#", that carries `pezzi` and the modes `modi`.
+export async function codifica(pezzi, modi = []) {
+    const conModi = modi.length > 0;
+    const dati = conModi ? { pezzi, modi } : pezzi;
+    const testo = new TextEncoder().encode(JSON.stringify(dati));
     const compresso = await attraverso(new CompressionStream(FORMATO), testo, Infinity);
-    return MARCA + inBase64(compresso);
+    return (conModi ? MARCA_MODI : MARCA) + inBase64(compresso);
 }
 
 // Reads `frammento` (an address's hash: "#" first, or not): {pezzi} for
-// one of ours, {motivo} (ESTRANEO, TROPPO_LUNGO or DANNEGGIATO) for one
-// refused, null for an empty one.
+// one of ours, {pezzi, modi} for one with modes, {motivo} (ESTRANEO,
+// TROPPO_LUNGO or DANNEGGIATO) for one refused, null for an empty one.
 export async function decodifica(frammento) {
     const testo = String(frammento).replace(/^#/, "");
     if (testo === "") {
@@ -120,7 +132,8 @@ export async function decodifica(frammento) {
     if (testo.length > FRAMMENTO_MASSIMO) {
         return { motivo: TROPPO_LUNGO };
     }
-    if (!testo.startsWith(MARCA)) {
+    const conModi = testo.startsWith(MARCA_MODI);
+    if (!testo.startsWith(MARCA) && !conModi) {
         return { motivo: ESTRANEO };
     }
     const compresso = daBase64(testo.slice(MARCA.length));
@@ -136,11 +149,16 @@ export async function decodifica(frammento) {
     if (byte === null) {
         return { motivo: TROPPO_LUNGO };
     }
-    let pezzi;
+    let dati;
     try {
-        pezzi = JSON.parse(new TextDecoder("utf-8", { fatal: true }).decode(byte));
+        dati = JSON.parse(new TextDecoder("utf-8", { fatal: true }).decode(byte));
     } catch (errore) {
         return { motivo: DANNEGGIATO };
     }
-    return ePezzi(pezzi) ? { pezzi } : { motivo: DANNEGGIATO };
+    if (!conModi) {
+        return ePezzi(dati) ? { pezzi: dati } : { motivo: DANNEGGIATO };
+    }
+    return dati !== null && ePezzi(dati.pezzi) && eModi(dati.modi)
+        ? { pezzi: dati.pezzi, modi: dati.modi }
+        : { motivo: DANNEGGIATO };
 }

@@ -6,10 +6,12 @@
 // gives a word in #avviso-collegamento (data-motivo: estraneo, danneggiato
 // or troppo-lungo), outside the transcript, and a start with nothing typed.
 //
-// nuovaCondivisione(documento, registro): the Condividi button shares what
-// `registro` holds; it gives:
+// nuovaCondivisione(documento, registro, modi): the Condividi button shares
+// what `registro` holds, and the exercises' modes on, modi(); it gives:
 //   daRiprodurre()   a promise of the pieces to replay at this start: the
-//                    link's at the first, none after.
+//                    link's at the first, none after;
+//   modiIniziali()   a promise of the modes the page opened with: the
+//                    link's, or none.
 import * as C from "./collegamento.js";
 
 const AVVISI = {
@@ -22,7 +24,7 @@ const COPIATO = "Collegamento copiato negli appunti.";
 const DA_COPIARE = "Copiare il collegamento dal campo.";
 const TROPPO_LUNGA = "La sessione è troppo lunga per stare in un collegamento.";
 
-export function nuovaCondivisione(documento, registro) {
+export function nuovaCondivisione(documento, registro, modi) {
     const avviso = documento.getElementById("avviso-collegamento");
     const riquadro = documento.getElementById("condivisione");
     const campoLink = documento.getElementById("collegamento");
@@ -36,14 +38,14 @@ export function nuovaCondivisione(documento, registro) {
             avviso.textContent = AVVISI[risposta.motivo];
             avviso.hidden = false;
         }
-        return risposta !== null && risposta.pezzi ? risposta.pezzi : [];
+        return risposta !== null && risposta.pezzi ? risposta : { pezzi: [], modi: [] };
     });
     let primo = true;
 
     function daRiprodurre() {
         if (primo) {
             primo = false;
-            return letto;
+            return letto.then((risposta) => risposta.pezzi);
         }
         return Promise.resolve([]);
     }
@@ -55,7 +57,7 @@ export function nuovaCondivisione(documento, registro) {
     }
 
     documento.getElementById("condividi").addEventListener("click", async () => {
-        const frammento = await C.codifica(registro.pezzi());
+        const frammento = await C.codifica(registro.pezzi(), modi());
         riquadro.hidden = false;
         if (frammento.length > C.FRAMMENTO_MASSIMO) {
             campoLink.value = "";
@@ -77,5 +79,5 @@ export function nuovaCondivisione(documento, registro) {
         }
     });
 
-    return { daRiprodurre };
+    return { daRiprodurre, modiIniziali: () => letto.then((risposta) => risposta.modi || []) };
 }

@@ -6,9 +6,12 @@
 // values of data-attesa, which is "fine" once the program has ended, "" while
 // it runs).
 //
-// nuovaAttesa(documento, {trascrizione, leggi, ridisegna, disegnato}): the
-// wait shows the transcript at each wait; it calls leggi(tipo) as each wait
-// begins, ridisegna() where the page draws what the program holds, and asks
+// nuovaAttesa(documento, {trascrizione, leggi, ridisegna, disegnato,
+// attende, riprende}): the wait shows the transcript at each wait; it calls
+// leggi(tipo) as each wait begins, attende(tipo) when the program is to wait
+// for the student (nothing sent is there to take), before the transcript is
+// shown, riprende(tipo) when such a wait ends, before the program runs on,
+// ridisegna() where the page draws what the program holds, and asks
 // disegnato() when that was last done. It gives:
 //   inPausa(), terminato()   whether the program is at a pause, or has ended;
 //   attendi(tipo, prendi)    the program waits for what `prendi` takes (a
@@ -32,7 +35,9 @@ const RESPIRO = 25;
 // keeps it to a tenth of the time or less.
 const RIDISEGNO = 500;
 
-export function nuovaAttesa(documento, { trascrizione, leggi, ridisegna, disegnato }) {
+export function nuovaAttesa(documento, parti) {
+    const { trascrizione, leggi, ridisegna, disegnato } = parti;
+    const { attende = () => {}, riprende = () => {} } = parti;
     const consoleEl = documento.getElementById("console");
     const suggerimento = documento.getElementById("suggerimento");
     const campo = documento.getElementById("riga");
@@ -96,6 +101,7 @@ export function nuovaAttesa(documento, { trascrizione, leggi, ridisegna, disegna
                 rendi(risolvi, pronto);
                 return;
             }
+            attende(tipo);
             trascrizione.mostra();
             ridisegna();
             segna(tipo, prendi, risolvi);
@@ -104,7 +110,8 @@ export function nuovaAttesa(documento, { trascrizione, leggi, ridisegna, disegna
 
     // Hands `valore` over and lets the program run on.
     function concludi(valore) {
-        const { risolvi } = attesa;
+        const { risolvi, tipo } = attesa;
+        riprende(tipo);
         segna(IN_CORSO);
         respiro = performance.now();
         risolvi(valore);

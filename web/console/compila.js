@@ -1,10 +1,11 @@
-// Starts compiling the program's WebAssembly, held in the page as base64, as
-// soon as the page has read it: a script of its own, right after it, so that
-// the browser compiles it in the background while it reads the scripts that
-// follow. programma.js takes the result from window.listaCompilato.
+// Starts compiling the program's WebAssembly, held in the page as base64 of
+// its gzip, as soon as the page has read it: a script of its own, right
+// after it, so that the browser unpacks and compiles it in the background
+// while it reads the scripts that follow. programma.js takes the result
+// from window.listaCompilato.
 
-function byte() {
-    const testo = document.getElementById("codice-programma").textContent.trim();
+// The bytes of the base64 text `testo`.
+function daBase64(testo) {
     if (typeof Uint8Array.fromBase64 === "function") {
         return Uint8Array.fromBase64(testo);
     }
@@ -16,13 +17,15 @@ function byte() {
     return risultato;
 }
 
-let compilato;
-try {
-    compilato = WebAssembly.compile(byte());
-} catch (errore) {
-    // No WebAssembly at all, or a policy that forbids compiling it.
-    compilato = Promise.reject(errore);
+async function compila() {
+    const compresso = daBase64(document.getElementById("codice-programma").textContent.trim());
+    const flusso = new Blob([compresso]).stream().pipeThrough(new DecompressionStream("gzip"));
+    return WebAssembly.compile(await new Response(flusso).arrayBuffer());
 }
+
+// No WebAssembly or no DecompressionStream at all, or a policy that forbids
+// compiling: a promise that rejects.
+const compilato = compila();
 // Whoever waits for it hears of a failure; it is not a failure of its own.
 compilato.catch(() => {});
 window.listaCompilato = compilato;

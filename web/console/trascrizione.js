@@ -12,7 +12,12 @@
 //   portaInVista()    scrolls the newest line to just above the bar, now;
 //   portaInVistaAlDisegno()   the same when the browser next draws the page;
 //   testo()           everything shown so far, and what the program has
-//                     written since, as one text (the saved session).
+//                     written since, as one text (the saved session);
+//   trattieni()       what the program has written and the page not yet
+//                     shown is held back: the next mostra() shows nothing
+//                     of it (an exercise's answer is in it);
+//   rilascia()        shows what was held back, as one piece, as mostra()
+//                     would have shown it.
 //
 // The first screen comes with the page (#trascrizione[data-primo-schermo]):
 // the screens the program shows before its first wait, made when the page
@@ -46,6 +51,7 @@ export function nuovaTrascrizione(documento) {
     const sessione = []; // every piece shown, in order, for saving
     let schermo = null; // the current screen; null until its first piece
     let daMostrare = ""; // written by the program, not yet on the page
+    let trattenuto = ""; // written by the program, held back from the page
     let schermiTolti = 0;
     const decodificatore = new TextDecoder();
 
@@ -203,6 +209,19 @@ export function nuovaTrascrizione(documento) {
         return sessione.join("");
     }
 
+    function trattieni() {
+        trattenuto += daMostrare;
+        daMostrare = "";
+    }
+
+    function rilascia() {
+        if (trattenuto !== "") {
+            daMostrare = trattenuto + daMostrare;
+            trattenuto = "";
+            scarica();
+        }
+    }
+
     window.addEventListener("resize", portaInVista);
 
     return {
@@ -214,5 +233,7 @@ export function nuovaTrascrizione(documento) {
         portaInVista,
         portaInVistaAlDisegno,
         testo,
+        trattieni,
+        rilascia,
     };
 }

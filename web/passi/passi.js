@@ -8,8 +8,10 @@
 //
 // Data flow: program --listaPasso--> evento() --> the recording (one per
 // run); each wait --> attende(): back to the present, a pause ends a
-// command; where the page draws the memory --> mostra(); a button --> vai()
-// --> mostra() and the sentence announced once (#passo-annuncio).
+// command; where the page draws the memory --> mostra(), which gives the
+// drawing the state to draw (schema.passato); a button --> vai() -->
+// mostra(), the drawing drawn, and the sentence announced once
+// (#passo-annuncio).
 //
 // What tests read: #passi .passo[data-tipo][data-indirizzo][data-campo]
 // [data-prima][data-dopo][data-riga][data-guasto], aria-current="step" on
@@ -23,7 +25,18 @@
 //   trova(indirizzi)        where the program keeps the list, as it said;
 //   evento(...)             a report of the program (Module.listaPasso);
 //   attende(pausa)          the program waits, at a pause when `pausa`;
-//   mostra()                shows the state chosen.
+//   mostra()                shows the state chosen;
+// and, for the exercises, the command that has just ended held back:
+//   trattieni()             shows the state before that command, none of its
+//                           steps listed (drawn where the page draws next),
+//                           and gives {prima, passi}: that
+//                           state (a copy) and its steps; null when it has
+//                           none;
+//   avanza()                shows one more of its steps;
+//   fatti(), stato()        how many of them are shown, and the state after
+//                           them (read it, do not keep it);
+//   rilascia()              back to the present. While a command is held
+//                           back the step buttons do nothing.
 import { nuovoCodice } from "./codice.js";
 import { frase, valore } from "./frasi.js";
 import { statoPassato } from "./passato.js";
@@ -48,6 +61,7 @@ export function nuoviPassi(documento, schema) {
     let registrazione = null; // the recording of this run
     let programma = null; // the instance of the program it follows
     let mostrato = { comando: -1, numero: -1, elementi: [] }; // what #passi holds
+    let trattenuto = null; // the command held back for an exercise: {comando, da, a}
 
     const formatta = (v) => schema.formatta(v);
     const testoDi = (p) => frase(p, righe[p.riga - 1] || "", formatta);
@@ -97,13 +111,18 @@ export function nuoviPassi(documento, schema) {
         }
         const r = registrazione;
         const passato = r.cursore < r.numero;
-        const { comando, passo } = scelta();
+        const { comando, passo } = trattenuto === null ? scelta() : sceltaTrattenuta();
         sezione.dataset.passo = String(r.cursore);
         sezione.dataset.passi = String(r.numero);
         riquadro.classList.toggle("passato", passato);
 
-        // The steps of the command shown, rebuilt only when it changed.
-        const { da, a } = comando >= 0 ? r.comandoDi(comando) : { da: 0, a: 0 };
+        // The steps of the command shown, rebuilt only when it changed; of a
+        // command held back, those shown so far.
+        let { da, a } = comando >= 0 ? r.comandoDi(comando) : { da: 0, a: 0 };
+        if (trattenuto !== null) {
+            ({ da } = trattenuto);
+            a = r.cursore;
+        }
         if (mostrato.comando !== comando || mostrato.numero !== a - da) {
             const elementi = [];
             for (let i = da; i < a; ++i) {
@@ -112,7 +131,8 @@ export function nuoviPassi(documento, schema) {
             elenco.replaceChildren(...elementi);
             mostrato = { comando, numero: a - da, elementi, corrente: null };
         }
-        const corrente = passato && passo >= da ? mostrato.elementi[passo - da] : null;
+        const corrente =
+            (passato || trattenuto !== null) && passo >= da ? mostrato.elementi[passo - da] : null;
         if (mostrato.corrente !== corrente) {
             if (mostrato.corrente) {
                 mostrato.corrente.removeAttribute("aria-current");
@@ -124,24 +144,50 @@ export function nuoviPassi(documento, schema) {
         }
         segnaRiga(passo >= 0 ? r.passo(passo).riga : 0);
 
-        statoTesto.textContent = passato
-            ? "Stai guardando il passo " +
-              r.cursore +
-              " di " +
-              r.numero +
-              ": la memoria com'era allora. La prossima risposta al programma riporta al presente."
-            : r.numero === 0
-              ? "Nessun passo finora: i comandi sulla lista mostrano qui ogni loro scrittura."
-              : "Il presente: passo " + r.numero + " di " + r.numero + ".";
-        indietro.setAttribute("aria-disabled", String(r.cursore === 0));
-        avanti.setAttribute("aria-disabled", String(!passato));
-        presente.setAttribute("aria-disabled", String(!passato));
+        statoTesto.textContent = trattenuto
+            ? "Il comando appena eseguito ha " +
+              (trattenuto.a - trattenuto.da) +
+              (trattenuto.a - trattenuto.da === 1 ? " passo" : " passi") +
+              "; ne " +
+              (r.cursore - trattenuto.da === 1 ? "è mostrato " : "sono mostrati ") +
+              (r.cursore - trattenuto.da) +
+              ": la memoria com'era prima di loro."
+            : passato
+              ? "Stai guardando il passo " +
+                r.cursore +
+                " di " +
+                r.numero +
+                ": la memoria com'era allora. La prossima risposta al programma riporta al presente."
+              : r.numero === 0
+                ? "Nessun passo finora: i comandi sulla lista mostrano qui ogni loro scrittura."
+                : "Il presente: passo " + r.numero + " di " + r.numero + ".";
+        const fermi = trattenuto !== null;
+        indietro.setAttribute("aria-disabled", String(fermi || r.cursore === 0));
+        avanti.setAttribute("aria-disabled", String(fermi || !passato));
+        presente.setAttribute("aria-disabled", String(fermi || !passato));
         schema.passato(passato ? statoPassato(r, passo, comando) : null);
+    }
+
+    // The step chosen of the command held back: the last of its steps shown;
+    // before the first none, so that the state before the command is drawn
+    // as it is, without the marks of the command before.
+    function sceltaTrattenuta() {
+        const r = registrazione;
+        if (r.cursore === trattenuto.da) {
+            return { comando: -1, passo: -1 };
+        }
+        return { comando: trattenuto.comando, passo: r.cursore - 1 };
+    }
+
+    // Shows the state chosen, and draws it.
+    function ridisegna() {
+        mostra();
+        schema.disegna();
     }
 
     // Moves to the state after `k` steps, shows it, and says its step once.
     function vai(k) {
-        if (registrazione === null) {
+        if (registrazione === null || trattenuto !== null) {
             return;
         }
         const r = registrazione;
@@ -150,7 +196,7 @@ export function nuoviPassi(documento, schema) {
         if (r.cursore === prima) {
             return;
         }
-        mostra();
+        ridisegna();
         annuncio.textContent =
             r.cursore === 0
                 ? "Prima del primo passo."
@@ -166,6 +212,7 @@ export function nuoviPassi(documento, schema) {
         collega(nuovo) {
             programma = nuovo;
             registrazione = nuovaRegistrazione();
+            trattenuto = null;
             mostrato = { comando: -1, numero: -1, elementi: [] };
             annuncio.textContent = "";
             mostra();
@@ -189,5 +236,46 @@ export function nuoviPassi(documento, schema) {
             schema.presente();
         },
         mostra,
+        trattieni() {
+            const r = registrazione;
+            const comando = r === null ? -1 : r.comandi - 1;
+            const { da, a } = comando >= 0 ? r.comandoDi(comando) : { da: 0, a: 0 };
+            if (a === da) {
+                return null;
+            }
+            trattenuto = { comando, da, a };
+            mostrato = { comando: -1, numero: -1, elementi: [] };
+            r.vai(da);
+            const s = r.stato();
+            const prima = {
+                ceLista: s.ceLista,
+                pStart: s.pStart,
+                blocchi: new Map(Array.from(s.blocchi, ([k, b]) => [k, Object.assign({}, b)])),
+            };
+            const passi = [];
+            for (let i = da; i < a; ++i) {
+                passi.push(r.passo(i));
+            }
+            mostra();
+            return { prima, passi };
+        },
+        avanza() {
+            const r = registrazione;
+            if (trattenuto !== null && r.cursore < trattenuto.a) {
+                r.vai(r.cursore + 1);
+                ridisegna();
+                annuncio.textContent = testoDi(r.passo(r.cursore - 1));
+            }
+        },
+        fatti: () => (trattenuto === null ? 0 : registrazione.cursore - trattenuto.da),
+        stato: () => registrazione.stato(),
+        rilascia() {
+            if (trattenuto !== null) {
+                trattenuto = null;
+                mostrato = { comando: -1, numero: -1, elementi: [] };
+                registrazione.vai(registrazione.numero);
+                ridisegna();
+            }
+        },
     };
 }

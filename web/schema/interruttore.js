@@ -4,7 +4,8 @@
 //
 // nuovoInterruttore(documento, cambiato) shows or hides #schema as the
 // choice remembered says, then at each click of the toggle; it calls
-// cambiato() after each change.
+// cambiato() after each change. It gives mostra(), which shows it (and
+// remembers that).
 
 const CHIAVE_SCHEMA = "lista.schema";
 const NASCOSTO = "nascosto";
@@ -50,4 +51,13 @@ export function nuovoInterruttore(documento, cambiato) {
     // The page comes with it hidden, so that its first frame, the first
     // screen, is drawn without it; shown now unless the student hid it.
     mostraSezione(ricordato() !== NASCOSTO);
+
+    return {
+        mostra() {
+            if (sezione.hidden) {
+                ricorda(null);
+                mostraSezione(true);
+            }
+        },
+    };
 }

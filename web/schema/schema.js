@@ -24,13 +24,14 @@
 //   leggi(tipo)         the program waits ("tasto" at a pause): reads it;
 //   disegna()           draws the last reading, if the drawing is shown;
 //   disegnato()         when it last drew (performance.now());
-//   passato(stato)      draws `stato` ({lettura, fatto}, as disegna takes
-//                       them) in place of the last reading, until
-//                       passato(null);
+//   passato(stato)      from the next drawing on, draws `stato` ({lettura,
+//                       fatto}, as disegna takes them) in place of the last
+//                       reading, until passato(null);
 //   presente()          the last reading again in place of such a state,
 //                       from the next drawing on (the program waits: the
 //                       page draws next);
-//   formatta(valore)    a value as the program prints it.
+//   formatta(valore)    a value as the program prints it;
+//   scelta()            the choice the program held at the last pause.
 // Each time it draws, it tells alDisegno(stato, formatta) what it drew
 // ({lettura, fatto, uscita}), for what follows the drawing.
 import { disegna } from "./disegno.js";
@@ -147,14 +148,12 @@ export function nuovoSchema(documento, alDisegno = () => {}) {
         disegna: ridisegna,
         disegnato: () => disegnato,
         passato(stato) {
-            if (stato !== null || passato !== null) {
-                passato = stato;
-                ridisegna();
-            }
+            passato = stato;
         },
         presente() {
             passato = null;
         },
         formatta,
+        scelta: () => (letturaPausa === null ? -1 : letturaPausa.scelta),
     };
 }

@@ -1,15 +1,16 @@
 // Makes the page, one file that needs no other: the template with its style
-// sheet, its scripts and the program put in, the program's WebAssembly as
-// base64 in a block that is not script (compiled at load, not parsed as
-// JavaScript), and a content policy that lets the page run exactly its own
+// sheet, its scripts and the program put in, the program's WebAssembly
+// gzipped, as base64, in a block that is not script (unpacked and compiled
+// at load, not parsed as JavaScript), and a content policy that lets the page run exactly its own
 // inline scripts and style, and nothing from anywhere else.
 //
 // Usage: node componi_pagina.js OUTPUT TEMPLATE NAME=FILE...
-// Each @NAME@ of the template is replaced by FILE: as text, or as base64 for
-// a .wasm file. The scripts and the style come minified (esbuild), as the
+// Each @NAME@ of the template is replaced by FILE: as text, or as base64 of
+// its gzip for a .wasm file. The scripts and the style come minified (esbuild), as the
 // build makes them.
 import crypto from "node:crypto";
 import fs from "node:fs";
+import zlib from "node:zlib";
 
 const [uscita, modello, ...voci] = process.argv.slice(2);
 if (voci.length === 0 || voci.some((v) => !v.includes("="))) {
@@ -27,7 +28,7 @@ for (const voce of voci) {
     }
     // A minified script ends with a line break, which the page does not need.
     parti[nome] = file.endsWith(".wasm")
-        ? fs.readFileSync(file).toString("base64")
+        ? zlib.gzipSync(fs.readFileSync(file), { level: 9 }).toString("base64")
         : leggi(file).replace(/\n$/, "");
 }
 // What an inline script or style must not hold, or it would end early.

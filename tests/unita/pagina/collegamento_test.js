@@ -9,7 +9,7 @@ import assert from "node:assert";
 import zlib from "node:zlib";
 import { test } from "node:test";
 import * as collegamento from "../../../web/condivisione/collegamento.js";
-const { MARCA, ESTRANEO, TROPPO_LUNGO, DANNEGGIATO } = collegamento;
+const { MARCA, MARCA_MODI, ESTRANEO, TROPPO_LUNGO, DANNEGGIATO } = collegamento;
 
 // A session: create the list, insert three values at the Testa end, print,
 // leave; each pause ended by a key, one by a tap (a space), Ctrl-D at the end.
@@ -89,6 +89,14 @@ test("round trips", async () => {
         for (const dato of [frammento, "#" + frammento]) {
             assert.deepStrictEqual(await collegamento.decodifica(dato), { pezzi }, nome);
         }
+        // With an exercise's mode on, the modes come back with the pieces.
+        const conModi = await collegamento.codifica(pezzi, ["prova"]);
+        assert.match(conModi, /^lista2\.[A-Za-z0-9_-]+$/, nome + ": with modes");
+        assert.deepStrictEqual(
+            await collegamento.decodifica(conModi),
+            { pezzi, modi: ["prova"] },
+            nome + ": with modes"
+        );
     }
 });
 
@@ -119,8 +127,27 @@ test("fragments refused", async () => {
         { nome: "a page's anchor", frammento: "#inizio", motivo: ESTRANEO },
         {
             nome: "another version",
-            frammento: "#lista2." + buono.slice(MARCA.length),
+            frammento: "#lista3." + buono.slice(MARCA.length),
             motivo: ESTRANEO,
+        },
+        {
+            nome: "pieces alone, marked as with modes",
+            frammento: "#" + MARCA_MODI + buono.slice(MARCA.length),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "modes of the wrong kind",
+            frammento:
+                MARCA_MODI +
+                Buffer.from(zlib.deflateSync('{"pezzi":["1\n"],"modi":[1]}')).toString("base64url"),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "with modes, no pieces",
+            frammento:
+                MARCA_MODI +
+                Buffer.from(zlib.deflateSync('{"modi":["prova"]}')).toString("base64url"),
+            motivo: DANNEGGIATO,
         },
         {
             nome: "percent-encoded ours",

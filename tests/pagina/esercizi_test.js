@@ -1,0 +1,689 @@
+// The exercises on the page, in headless Chromium: random sessions in
+// "Mettiti alla prova", each command held to a model of the list and of its
+// writes kept here (which question fits it, its right answer, the belief
+// behind each wrong option), the state before held until the answer, the
+// present after it, the output held back and then shown byte for byte;
+// "Fai tu" done through its form by keyboard alone, with the wrong actions
+// refused and the early ones told apart; the link that keeps the modes;
+// the audit and the fit in both modes.
+//
+// Usage: node esercizi_test.js PATH/lista.html
+// Needs what the page's tests need.
+import assert from "node:assert";
+import childProcess from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { test } from "node:test";
+import * as c from "./pagina_comune.js";
+import { NUOVO, passiAttesi } from "../comune/modello_passi.js";
+import * as T from "../comune/testi.js";
+const { nuovaPagina, chiudi } = c;
+c.conBrowser();
+
+const PAGINA = path.resolve(process.argv[2]);
+const INDIRIZZO = "file://" + PAGINA;
+// The same program under node, for the dialogue the page must show.
+const NODE = path.join(path.dirname(PAGINA), "lista-node.js");
+
+// ---- Reading the page ------------------------------------------------------------------------
+
+function leggi(pagina) {
+    return pagina.evaluate(() => {
+        const domanda = document.getElementById("domanda");
+        const schema = document.getElementById("schema");
+        const riscontro = document.getElementById("riscontro");
+        const faiTu = document.getElementById("fai-tu");
+        return {
+            domanda: domanda.hidden
+                ? null
+                : {
+                      tipo: domanda.dataset.tipo,
+                      esito: domanda.dataset.esito || null,
+                      opzioni: Array.from(domanda.querySelectorAll(".opzione"), (o) => ({
+                          valore: o.dataset.valore,
+                          nome: o.textContent,
+                          aspetto: o.className + " " + o.getAttributeNames().sort().join(" "),
+                      })),
+                  },
+            faiTu: faiTu.hidden ? null : faiTu.dataset.esito || "",
+            riscontro: riscontro.dataset.misconcezione || null,
+            punteggio: document.getElementById("punteggio").textContent,
+            passo: Number(schema.dataset.passo),
+            passi: Number(schema.dataset.passi),
+            elencati: Array.from(document.querySelectorAll("#passi .passo"), (p) =>
+                [
+                    p.dataset.tipo,
+                    p.dataset.indirizzo,
+                    p.dataset.campo || "",
+                    p.dataset.dopo || "",
+                ].join(" ")
+            ),
+            disegnati: Array.from(
+                document.querySelectorAll("#schema-disegno .nodo"),
+                (e) => e.dataset.indirizzo
+            ),
+            attesa: document.getElementById("console").dataset.attesa,
+        };
+    });
+}
+
+// The program's dialogue for the lines typed in `pagina`, under node.
+async function dialogoAtteso(pagina) {
+    return childProcess
+        .execFileSync(process.execPath, [NODE], { input: await c.digitato(pagina) })
+        .toString("latin1");
+}
+
+// The new block's address, learnt from the steps shown, put in the model.
+function impara(m, elencati) {
+    const alloca = elencati.find((p) => p.startsWith("alloca "));
+    if (alloca) {
+        const indirizzo = alloca.split(" ")[1];
+        for (const x of m.nodi) {
+            x.indirizzo = x.indirizzo === NUOVO ? indirizzo : x.indirizzo;
+        }
+        m.pStart = m.pStart === NUOVO ? indirizzo : m.pStart;
+    }
+}
+
+// ---- What each command is asked ------------------------------------------------------------
+
+const TEF = "testa-e-fondo";
+const NS = "nodo-sbagliato";
+const PLL = "perde-la-lista";
+const LNA = "libera-non-azzera";
+const CPR = "collega-prima-di-riempire";
+const UDL = "usa-dopo-libera";
+const PN = "pstart-e-un-nodo";
+
+// The questions that fit command `scelta` (at `pos`) on the list `prima`
+// ({catena: addresses from pStart, pStart}), its steps being `previsti`:
+// for each kind, the right answer and the belief behind each wrong option.
+function domandeAttese(prima, scelta, pos, previsti) {
+    const c0 = prima.catena;
+    const n = c0.length;
+    const pn = (i) => (i < 0 ? "pStart" : c0[i] + ".pnext");
+    let pStartDopo = prima.pStart;
+    for (const p of previsti) {
+        if (p.campo === "pStart") {
+            pStartDopo = p.dopo;
+        }
+    }
+    const tipi = {};
+    const pstart = {
+        1: () =>
+            Object.assign({ nuovo: PN }, prima.pStart !== "NULL" ? { [prima.pStart]: LNA } : {}),
+        2: () => (n > 0 ? { [c0[0]]: TEF } : { NULL: PN }),
+        3: () => (n > 0 ? { nuovo: TEF } : { NULL: PN }),
+        5: () => ({ [c0[0]]: n > 1 ? TEF : UDL }),
+        6: () => (n > 1 ? { [c0[1]]: TEF } : { [c0[0]]: LNA }),
+        9: () => ({ NULL: LNA }),
+    };
+    if (pstart[scelta]) {
+        tipi.pstart = [pStartDopo, pstart[scelta]()];
+    }
+    if (n > 1 && scelta === 5) {
+        tipi.liberato = [c0[0], { [c0[n - 1]]: TEF }];
+    } else if (n > 1 && scelta === 6) {
+        tipi.liberato = [c0[n - 1], { [c0[0]]: TEF }];
+    } else if (scelta === 7) {
+        tipi.liberato = [c0[pos - 1], { [c0[pos - 2]]: NS, [c0[pos]]: NS }];
+    }
+    if (n > 0 && scelta === 2) {
+        tipi.ripuntato = ["pStart", { [pn(n - 1)]: TEF }];
+    } else if (n > 0 && scelta === 3) {
+        tipi.ripuntato = [
+            pn(n - 1),
+            Object.assign({ pStart: TEF }, n > 1 ? { [pn(n - 2)]: NS } : {}),
+        ];
+    } else if (scelta === 4) {
+        tipi.ripuntato = [pn(pos - 2), { [pn(pos - 1)]: NS, [pn(pos - 3)]: NS }];
+    } else if (n > 1 && scelta === 6) {
+        tipi.ripuntato = [pn(n - 2), { pStart: TEF, [pn(n - 1)]: UDL }];
+    }
+    if (scelta === 2 || scelta === 3 || scelta === 4) {
+        const campo = scelta === 4 ? pn(pos - 2) : scelta === 3 && n > 0 ? pn(n - 1) : "pStart";
+        const teneva = scelta === 4 || (scelta === 2 && n > 0);
+        tipi.ordine = ["nuovo.pnext", { [campo]: teneva ? PLL : CPR }];
+    }
+    return tipi;
+}
+
+// ---- Mettiti alla prova ---------------------------------------------------------------------
+
+test("random sessions in Mettiti alla prova: every command asked, judged and shown as the program did it", async () => {
+    const pagina = await nuovaPagina();
+    const tipiVisti = new Set();
+    for (let seme = 1; seme <= 5; ++seme) {
+        // The score is the page's: it starts again with the page.
+        let giuste = 0;
+        let risposte = 0;
+        const caso = c.generatore(seme * 104729);
+        const m = { ceLista: 0, nodi: [], pStart: "NULL" };
+        await c.apri(pagina, INDIRIZZO);
+        assert.strictEqual(await pagina.getAttribute("#modo-prova", "aria-pressed"), "false");
+        await pagina.click("#modo-prova");
+        assert.strictEqual(await pagina.getAttribute("#modo-prova", "aria-pressed"), "true");
+        await pagina.focus("#riga");
+        let tutti = 0;
+        const comandi = [];
+        for (let k = 0; k < 24; ++k) {
+            const prima = { catena: m.nodi.map((x) => x.indirizzo), pStart: m.pStart };
+            const { scelta, valore, pos } = await c.comandoCasuale(
+                pagina,
+                caso,
+                k,
+                m.nodi.length,
+                m.ceLista === 1
+            );
+            comandi.push(scelta);
+            const dove = "seed " + seme + ", commands " + comandi.join(" ");
+            const previsti = passiAttesi(m, scelta, valore, pos);
+            const l = await leggi(pagina);
+            if (previsti.length === 0) {
+                assert.strictEqual(
+                    l.domanda,
+                    null,
+                    dove + ": a question for a command without steps"
+                );
+                assert.ok((await c.scritto(pagina)).endsWith(T.PAUSA), dove);
+                await c.continua(pagina);
+                continue;
+            }
+            // The state before the command, its output held back, the program at its pause.
+            assert.ok(l.domanda !== null, dove + ": no question");
+            assert.strictEqual(l.attesa, "tasto", dove);
+            assert.deepStrictEqual([l.passo, l.passi], [tutti, tutti + previsti.length], dove);
+            assert.deepStrictEqual(l.elencati, [], dove + ": steps listed before the answer");
+            assert.ok(
+                l.disegnati.every((a) => prima.catena.includes(a)),
+                dove + ": a block the command allocates is drawn"
+            );
+            assert.ok(!(await c.scritto(pagina)).endsWith(T.PAUSA), dove + ": the output shown");
+            // The question: a kind that fits, its options those the beliefs predict.
+            const attese = domandeAttese(prima, scelta, pos, previsti);
+            assert.ok(l.domanda.tipo in attese, dove + ": a question of kind " + l.domanda.tipo);
+            tipiVisti.add(l.domanda.tipo);
+            const [giusta, sbagliate] = attese[l.domanda.tipo];
+            assert.deepStrictEqual(
+                l.domanda.opzioni.map((o) => o.valore).sort(),
+                [giusta, ...Object.keys(sbagliate)].sort(),
+                dove + ": the options"
+            );
+            assert.strictEqual(
+                new Set(l.domanda.opzioni.map((o) => o.aspetto)).size,
+                1,
+                dove + ": the options look different before the answer"
+            );
+            if (k % 5 === 4) {
+                // No answer: a key goes on, the output shown first, then the next menu.
+                await c.continua(pagina);
+                const dopo = await leggi(pagina);
+                assert.strictEqual(dopo.domanda, null, dove);
+                assert.strictEqual(dopo.passo, dopo.passi, dove + ": not at the present");
+                impara(m, (await leggi(pagina)).elencati);
+                tutti += previsti.length;
+                continue;
+            }
+            const scelte = [giusta, ...Object.keys(sbagliate)];
+            const scelto = scelte[k % scelte.length];
+            await pagina.click('#domanda .opzione[data-valore="' + scelto + '"]');
+            const d = await leggi(pagina);
+            risposte += 1;
+            giuste += scelto === giusta ? 1 : 0;
+            assert.strictEqual(d.domanda.esito, scelto === giusta ? "giusto" : "sbagliato", dove);
+            assert.strictEqual(d.riscontro, scelto === giusta ? null : sbagliate[scelto], dove);
+            // The present: the command's steps listed, its output shown.
+            assert.deepStrictEqual(
+                [d.passo, d.passi],
+                [tutti + previsti.length, tutti + previsti.length],
+                dove
+            );
+            assert.strictEqual(d.elencati.length, previsti.length, dove);
+            assert.ok((await c.scritto(pagina)).endsWith(T.PAUSA), dove + ": the output held back");
+            assert.strictEqual(d.attesa, "tasto", dove);
+            assert.strictEqual(
+                d.punteggio.slice(0, d.punteggio.indexOf(".")),
+                "Previsioni giuste: " + giuste + " di " + risposte
+            );
+            impara(m, d.elencati);
+            tutti += previsti.length;
+            await pagina.focus("#riga");
+            await c.continua(pagina);
+        }
+        await c.invia(pagina, "0");
+        await c.continua(pagina);
+        await c.aspetta(pagina, "fine");
+        assert.strictEqual(
+            await c.scritto(pagina),
+            await dialogoAtteso(pagina),
+            "seed " + seme + ": the dialogue"
+        );
+    }
+    assert.deepStrictEqual([...tipiVisti].sort(), ["liberato", "ordine", "pstart", "ripuntato"]);
+    await chiudi(pagina);
+});
+
+// The cases named: the swapped end, the block one place off, NULL for
+// pStart after choice 9, and the re-pointing before the new node's pnext.
+// A command is given again until the page asks the kind wanted (the kinds
+// take turns), and the option of the belief is chosen.
+test("Mettiti alla prova: each belief named is told by its id", async () => {
+    const pagina = await nuovaPagina();
+    await c.conLista(pagina, INDIRIZZO, [1, 2, 3, 4, 5, 6]);
+    await pagina.click("#modo-prova");
+    await pagina.focus("#riga");
+    const casi = [
+        {
+            righe: ["5"],
+            tipo: "liberato",
+            scegli: (o) => o.nome.includes("Testa"),
+            id: TEF,
+            rimetti: ["2", "1"],
+        },
+        {
+            righe: ["7", "2"],
+            tipo: "liberato",
+            scegli: (o) => o.nome.includes("(nodo 1,"),
+            id: NS,
+            rimetti: ["4", "2", "2"],
+        },
+        {
+            righe: ["4", "8", "2"],
+            tipo: "ordine",
+            scegli: (o) => /^0x.*\.pnext$/.test(o.valore),
+            id: PLL,
+            rimetti: ["7", "2"],
+        },
+        { righe: ["9"], tipo: "pstart", scegli: (o) => o.valore === "NULL", id: LNA, rimetti: [] },
+    ];
+    for (const { righe, tipo, scegli, id, rimetti } of casi) {
+        let l = null;
+        for (let volta = 0; volta < 4; ++volta) {
+            for (const r of righe) {
+                await c.invia(pagina, r);
+            }
+            await c.aspetta(pagina, "tasto");
+            l = await leggi(pagina);
+            if (l.domanda.tipo === tipo) {
+                break;
+            }
+            // Another kind: the command undone, and given again.
+            await pagina.click("#domanda .opzione >> nth=0");
+            await pagina.focus("#riga");
+            await c.continua(pagina);
+            for (const r of rimetti) {
+                await c.invia(pagina, r);
+            }
+            if (rimetti.length > 0) {
+                await c.aspetta(pagina, "tasto");
+                if ((await leggi(pagina)).domanda !== null) {
+                    await pagina.click("#domanda .opzione >> nth=0");
+                }
+                await pagina.focus("#riga");
+                await c.continua(pagina);
+            }
+        }
+        assert.strictEqual(l.domanda.tipo, tipo, righe.join(" ") + ": never asked " + tipo);
+        const opzione = l.domanda.opzioni.find(scegli);
+        assert.ok(
+            opzione,
+            righe.join(" ") + ": no option for " + id + " in " + JSON.stringify(l.domanda)
+        );
+        await pagina.click('#domanda .opzione[data-valore="' + opzione.valore + '"]');
+        const d = await leggi(pagina);
+        assert.deepStrictEqual([d.domanda.esito, d.riscontro], ["sbagliato", id], righe.join(" "));
+        await pagina.focus("#riga");
+        await c.continua(pagina);
+    }
+    await chiudi(pagina);
+});
+
+test("Mettiti alla prova: Salva la sessione and the mode turned off show the output held back", async () => {
+    const pagina = await nuovaPagina({ acceptDownloads: true });
+    await c.conLista(pagina, INDIRIZZO, [1]);
+    await pagina.click("#modo-prova");
+    await pagina.focus("#riga");
+    await c.invia(pagina, "2");
+    await c.invia(pagina, "5");
+    await c.aspetta(pagina, "tasto");
+    assert.ok(!(await c.scritto(pagina)).endsWith(T.PAUSA), "the output is not held back");
+    const [scaricato] = await Promise.all([
+        pagina.waitForEvent("download"),
+        pagina.click("#salva"),
+    ]);
+    const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-esercizi-"));
+    await scaricato.saveAs(path.join(cartella, "sessione.txt"));
+    const salvato = fs.readFileSync(path.join(cartella, "sessione.txt"), "utf8");
+    fs.rmSync(cartella, { recursive: true });
+    assert.ok(salvato.endsWith(T.PAUSA), "the saved session lacks the output held back");
+    assert.ok((await c.scritto(pagina)).endsWith(T.PAUSA), "saving did not show it");
+    assert.strictEqual((await leggi(pagina)).attesa, "tasto");
+    await pagina.focus("#riga");
+    await c.continua(pagina);
+    await c.invia(pagina, "6");
+    await c.aspetta(pagina, "tasto");
+    assert.notStrictEqual((await leggi(pagina)).domanda, null);
+    await pagina.click("#modo-prova");
+    const l = await leggi(pagina);
+    assert.strictEqual(l.domanda, null);
+    assert.strictEqual(l.passo, l.passi);
+    assert.ok(
+        (await c.scritto(pagina)).endsWith(
+            "Il valore prelevato dal fondo della lista e'  1.00" + T.PAUSA
+        ),
+        "turning the mode off did not show the output"
+    );
+    assert.strictEqual(await pagina.getAttribute("#modo-prova", "aria-pressed"), "false");
+    await chiudi(pagina);
+});
+
+// ---- Fai tu -----------------------------------------------------------------------------------
+
+// Moves the keys by Tab to the element `selettore`.
+async function tabFino(pagina, selettore) {
+    for (let i = 0; i < 120; ++i) {
+        if (
+            await pagina.evaluate(
+                (s) => document.activeElement === document.querySelector(s),
+                selettore
+            )
+        ) {
+            return;
+        }
+        await pagina.keyboard.press("Tab");
+    }
+    throw new Error("Tab never reached " + selettore);
+}
+
+// Chooses `valore` in the select `selettore` by keyboard: Home, then Down.
+async function scegli(pagina, selettore, valore) {
+    await tabFino(pagina, selettore);
+    const indice = await pagina.evaluate(
+        ([s, v]) => [...document.querySelector(s).options].findIndex((o) => o.value === v),
+        [selettore, valore]
+    );
+    assert.ok(
+        indice >= 0,
+        valore +
+            " is not an option of " +
+            selettore +
+            ": " +
+            (await pagina.evaluate(
+                (s) => [...document.querySelector(s).options].map((o) => o.value).join(" "),
+                selettore
+            ))
+    );
+    await pagina.keyboard.press("Home");
+    for (let i = 0; i < indice; ++i) {
+        await pagina.keyboard.press("ArrowDown");
+    }
+}
+
+// Does `azione` ({tipo, campo: "pStart" | "ceLista" | "ADDR.elem" | "ADDR.pnext",
+// valore, blocco}) through the form, by keyboard alone, then gives the page.
+async function fai(pagina, azione) {
+    await pagina.focus("#modo-fai-tu");
+    await scegli(pagina, "#fai-tu [name=azione]", azione.tipo);
+    if (azione.tipo === "scrive") {
+        await scegli(pagina, "#fai-tu [name=campo]", azione.campo);
+        if (azione.campo.endsWith(".elem")) {
+            await tabFino(pagina, "#fai-tu [name=valore]");
+            await pagina.keyboard.type(azione.valore);
+        } else {
+            await scegli(pagina, "#fai-tu [name=valore]", azione.valore);
+        }
+    } else if (azione.tipo === "libera") {
+        await scegli(pagina, "#fai-tu [name=blocco]", azione.blocco);
+    }
+    await tabFino(pagina, "#fai-tu button[type=submit]");
+    await pagina.keyboard.press("Enter");
+    return leggi(pagina);
+}
+
+// The action that makes step `p` (as the model writes it, the new block at `nuovo`).
+function azioneDi(p, nuovo, valore) {
+    const sostituisci = (v) => (v === NUOVO ? nuovo : v);
+    if (p.tipo === "alloca") {
+        return { tipo: "alloca" };
+    }
+    if (p.tipo === "libera") {
+        return { tipo: "libera", blocco: sostituisci(p.indirizzo) };
+    }
+    const campo =
+        p.campo === "pStart" || p.campo === "ceLista"
+            ? p.campo
+            : sostituisci(p.indirizzo) + "." + p.campo;
+    return {
+        tipo: "scrive",
+        campo,
+        valore: p.campo === "elem" ? String(valore) : sostituisci(p.dopo),
+    };
+}
+
+test("Fai tu by keyboard alone: every write done, the wrong ones refused with their belief, the early ones told", async () => {
+    const pagina = await nuovaPagina({ viewport: { width: 1100, height: 900 } });
+    await c.apri(pagina, INDIRIZZO);
+    await pagina.click("#modo-fai-tu");
+    await pagina.focus("#riga");
+    const m = { ceLista: 0, nodi: [], pStart: "NULL" };
+    // Each command, with the wrong and early actions tried before its step `k`.
+    const sessione = [
+        { righe: ["1"] },
+        { righe: ["3", "1.5"] },
+        {
+            righe: ["3", "-3"],
+            prima: {
+                2: [
+                    {
+                        tipo: "scrive",
+                        campo: "VECCHIO.pnext",
+                        valore: "NUOVO",
+                        esito: "sbagliato",
+                        id: CPR,
+                    },
+                ],
+            },
+        },
+        { righe: ["3", "7.25"] },
+        {
+            righe: ["2", "9"],
+            prima: {
+                1: [
+                    {
+                        tipo: "scrive",
+                        campo: "pStart",
+                        valore: "NUOVO",
+                        esito: "sbagliato",
+                        id: PLL,
+                    },
+                    { tipo: "scrive", campo: "NUOVO.pnext", valore: "PRIMO", esito: "presto" },
+                    {
+                        tipo: "scrive",
+                        campo: "VECCHIO.pnext",
+                        valore: "NUOVO",
+                        esito: "sbagliato",
+                        id: TEF,
+                    },
+                ],
+            },
+        },
+        { righe: ["4", "4", "2"], mostrami: 3 },
+        { righe: ["7", "3"] },
+        {
+            righe: ["5"],
+            prima: { 0: [{ tipo: "libera", blocco: "PRIMO", esito: "sbagliato", id: UDL }] },
+        },
+        {
+            righe: ["6"],
+            prima: { 0: [{ tipo: "libera", blocco: "PRIMO", esito: "sbagliato", id: TEF }] },
+        },
+        {
+            righe: ["9"],
+            prima: {
+                0: [
+                    {
+                        tipo: "scrive",
+                        campo: "pStart",
+                        valore: "NULL",
+                        esito: "sbagliato",
+                        id: LNA,
+                    },
+                ],
+            },
+        },
+    ];
+    let fatti = 0;
+    let totale = 0;
+    let tutti = 0;
+    for (const { righe, prima = {}, mostrami = -1 } of sessione) {
+        const primo = m.nodi.length > 0 ? m.nodi[0].indirizzo : "NULL";
+        const vecchio = m.nodi.length > 0 ? m.nodi[m.nodi.length - 1].indirizzo : "NULL";
+        const scelta = Number(righe[0]);
+        const valore = scelta >= 2 && scelta <= 4 ? Number(righe[1]) : undefined;
+        const pos = Number(righe[scelta === 7 ? 1 : 2]);
+        for (const r of righe) {
+            await c.invia(pagina, r);
+        }
+        await c.aspetta(pagina, "tasto");
+        const { attese } = await c.stato(pagina);
+        const previsti = passiAttesi(m, scelta, valore, pos);
+        totale += previsti.length;
+        let nuovo = null;
+        for (let k = 0; k < previsti.length; ++k) {
+            const dove = "command " + righe.join(" ") + ", step " + (k + 1);
+            const l = await leggi(pagina);
+            assert.strictEqual(l.passo, tutti + k, dove);
+            for (const modello of prima[k] || []) {
+                const sbaglio = JSON.parse(
+                    JSON.stringify(modello)
+                        .replace(/NUOVO/g, nuovo)
+                        .replace(/PRIMO/g, primo)
+                        .replace(/VECCHIO/g, vecchio)
+                );
+                const trascrizione = await c.scritto(pagina);
+                const r = await fai(pagina, sbaglio);
+                assert.strictEqual(r.faiTu, sbaglio.esito, dove + ": " + JSON.stringify(sbaglio));
+                assert.strictEqual(r.riscontro, sbaglio.id || null, dove);
+                assert.deepStrictEqual(
+                    [r.passo, r.elencati, r.disegnati],
+                    [l.passo, l.elencati, l.disegnati],
+                    dove + ": something changed"
+                );
+                assert.strictEqual(await c.scritto(pagina), trascrizione, dove);
+            }
+            let r;
+            if (k === mostrami) {
+                await tabFino(pagina, "#fai-tu-mostrami");
+                await pagina.keyboard.press("Enter");
+                r = await leggi(pagina);
+            } else {
+                r = await fai(pagina, azioneDi(previsti[k], nuovo, valore));
+                assert.strictEqual(r.faiTu === null ? "giusto" : r.faiTu, "giusto", dove);
+                fatti += 1;
+            }
+            assert.strictEqual(r.passo, tutti + k + 1, dove + ": not one step further");
+            assert.strictEqual(r.elencati.length, k + 1, dove);
+            if (previsti[k].tipo === "alloca") {
+                nuovo = r.elencati[0].split(" ")[1];
+                assert.ok(r.disegnati.includes(nuovo), dove + ": the block allocated is not drawn");
+            }
+            assert.strictEqual(
+                r.punteggio.slice(r.punteggio.indexOf("Passi")),
+                "Passi fatti da te: " + fatti + " di " + totale + "."
+            );
+        }
+        // The last step done: the present, and the output.
+        const l = await leggi(pagina);
+        assert.strictEqual(l.passo, l.passi, righe.join(" ") + ": not at the present");
+        assert.strictEqual(l.faiTu, null, righe.join(" ") + ": the form stays");
+        assert.ok((await c.scritto(pagina)).endsWith(T.PAUSA), righe.join(" "));
+        assert.deepStrictEqual(
+            await c.stato(pagina),
+            { attesa: "tasto", attese },
+            "a key reached the program"
+        );
+        impara(m, l.elencati);
+        tutti += previsti.length;
+        await pagina.focus("#riga");
+        await c.continua(pagina);
+    }
+    // A next answer typed before the last step shows the rest and goes on.
+    await c.invia(pagina, "1");
+    await c.aspetta(pagina, "tasto");
+    assert.notStrictEqual((await leggi(pagina)).faiTu, null);
+    await pagina.focus("#riga");
+    await c.continua(pagina);
+    const l = await leggi(pagina);
+    assert.strictEqual(l.passo, l.passi);
+    assert.strictEqual(l.faiTu, null);
+    await c.invia(pagina, "0");
+    await c.continua(pagina);
+    await c.aspetta(pagina, "fine");
+    assert.strictEqual(await c.scritto(pagina), await dialogoAtteso(pagina), "the dialogue");
+    await chiudi(pagina);
+});
+
+// ---- The link ------------------------------------------------------------------------------
+
+test("the link of Condividi keeps the mode: opened, it replays the session and asks again", async () => {
+    const pagina = await nuovaPagina();
+    await pagina.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+    await c.conLista(pagina, INDIRIZZO, [1, 2]);
+    await pagina.click("#modo-prova");
+    await pagina.click("#condividi");
+    const link = await pagina.inputValue("#collegamento");
+    assert.ok(link.includes("#lista2."), link.slice(0, 80));
+    const altra = await nuovaPagina();
+    await altra.goto(link);
+    await c.aspetta(altra, "riga");
+    assert.strictEqual(await altra.getAttribute("#modo-prova", "aria-pressed"), "true");
+    assert.strictEqual(await altra.getAttribute("#modo-fai-tu", "aria-pressed"), "false");
+    assert.deepStrictEqual(await c.disegno(altra), await c.disegno(pagina));
+    await c.invia(altra, "5");
+    await c.aspetta(altra, "tasto");
+    assert.notStrictEqual((await leggi(altra)).domanda, null, "no question after the replay");
+    await chiudi(altra);
+    await chiudi(pagina);
+});
+
+// ---- For every reader, on every screen ---------------------------------------------------------
+
+test("the audit finds nothing and the page fits, in both modes", async () => {
+    const schermi = [
+        { nome: "320 px", viewport: { width: 320, height: 640 }, isMobile: true, hasTouch: true },
+        { nome: "400% zoom", viewport: { width: 320, height: 180 }, deviceScaleFactor: 4 },
+        { nome: "an 800x500 frame", viewport: { width: 800, height: 500 } },
+    ];
+    for (const { nome, ...opzioni } of schermi) {
+        const pagina = await nuovaPagina(Object.assign({ bypassCSP: true }, opzioni));
+        await c.conLista(pagina, INDIRIZZO, [1.5, -3, 7.25]);
+        await pagina.click("#modo-prova");
+        await pagina.focus("#riga");
+        await c.invia(pagina, "7");
+        await c.invia(pagina, "2");
+        await c.aspetta(pagina, "tasto");
+        await c.controllaAudit(pagina, nome + ", a question");
+        await pagina.click("#domanda .opzione >> nth=0");
+        await c.controllaAudit(pagina, nome + ", answered");
+        await pagina.focus("#riga");
+        await c.continua(pagina);
+        await pagina.click("#modo-fai-tu");
+        await pagina.focus("#riga");
+        await c.invia(pagina, "2");
+        await c.invia(pagina, "4");
+        await c.aspetta(pagina, "tasto");
+        await pagina.click("#fai-tu button[type=submit]");
+        await c.controllaAudit(pagina, nome + ", Fai tu");
+        const misura = await pagina.evaluate(() => {
+            const radice = document.documentElement;
+            return { largo: radice.scrollWidth, vista: radice.clientWidth };
+        });
+        assert.ok(
+            misura.largo <= misura.vista,
+            nome + ": sideways scroll " + JSON.stringify(misura)
+        );
+        await chiudi(pagina);
+    }
+});

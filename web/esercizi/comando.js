@@ -1,0 +1,86 @@
+// A command as the exercises ask about it, from what the running program
+// really did: the state of the list's memory before the command and the
+// command's steps (passi/registrazione.js), with the choice the program
+// read (from its memory). Nothing here models what a list operation should
+// do: each answer is read off the steps.
+//
+// analizza({prima, passi, scelta}) gives:
+//   scelta      the choice (1 to 9);
+//   catena      the chain before the command, from pStart: its addresses;
+//   nuovo       the block the command allocated, or null;
+//   liberati    the blocks it freed, in order;
+//   pStartDopo  what pStart holds after it;
+//   ripuntato   the write that points a field to the new block, or, where
+//               none does, the write of NULL into a pointer that held an
+//               address (choice 6): {passo, campo, prima, dopo}, or null;
+//   campoNuovo  the write of the new block's pnext, or null;
+//   passi       the command's steps.
+// `prima` is {ceLista, pStart, blocchi: Map from address to {elem, pnext}}.
+import { esadecimale } from "../schema/parole.js";
+
+export const NUOVO = "nuovo";
+
+// The chain from `pStart` through `blocchi`, as addresses (it stops at a
+// block it has met, or at an address that is not a live block).
+export function catenaDa(pStart, blocchi) {
+    const catena = [];
+    const visti = new Set();
+    for (let p = pStart; p !== 0 && p !== null && blocchi.has(p) && !visti.has(p);) {
+        visti.add(p);
+        catena.push(p);
+        p = blocchi.get(p).pnext;
+    }
+    return catena;
+}
+
+export function analizza({ prima, passi, scelta }) {
+    const alloca = passi.find((p) => p.tipo === "alloca");
+    const nuovo = alloca ? alloca.indirizzo : null;
+    const scritture = passi.filter((p) => p.tipo === "scrive" && !p.guasto);
+    let pStartDopo = prima.pStart;
+    for (const p of scritture) {
+        if (p.campo === "pStart") {
+            pStartDopo = p.dopo;
+        }
+    }
+    const diNuovo = (p) => nuovo !== null && p.indirizzo === nuovo && p.campo !== "pStart";
+    let ripuntato =
+        nuovo === null
+            ? undefined
+            : scritture.find((p) => p.dopo === nuovo && !diNuovo(p) && p.campo !== "ceLista");
+    if (ripuntato === undefined) {
+        ripuntato = scritture.find(
+            (p) => p.campo !== "elem" && p.campo !== "ceLista" && p.dopo === 0 && p.prima !== 0
+        );
+    }
+    return {
+        scelta,
+        catena: catenaDa(prima.pStart, prima.blocchi),
+        nuovo,
+        liberati: passi.filter((p) => p.tipo === "libera").map((p) => p.indirizzo),
+        pStartDopo,
+        ripuntato: ripuntato || null,
+        campoNuovo: scritture.find((p) => diNuovo(p) && p.campo === "pnext") || null,
+        passi,
+        prima,
+    };
+}
+
+// The name of the field step `p` writes, for the exercises: pStart, ceLista,
+// or ADDR.elem and ADDR.pnext, the new block named `nuovo` while
+// `nascondiNuovo` (its address is not shown yet).
+export function nomeCampo(p, nuovo, nascondiNuovo = true) {
+    if (p.campo === "pStart" || p.campo === "ceLista") {
+        return p.campo;
+    }
+    const blocco = nascondiNuovo && p.indirizzo === nuovo ? NUOVO : esadecimale(p.indirizzo);
+    return blocco + "." + p.campo;
+}
+
+// A pointer's value for the exercises: an address, `nuovo` or NULL.
+export function nomePuntatore(valore, nuovo, nascondiNuovo = true) {
+    if (nascondiNuovo && nuovo !== null && valore === nuovo) {
+        return NUOVO;
+    }
+    return esadecimale(valore);
+}

@@ -1,0 +1,197 @@
+// "Fai tu": an action of the student judged against the command's real
+// steps. The next action must be the program's next step as it really
+// happened; a later step of the same command is early ("presto"), unless it
+// is one of the mistakes that a belief explains; any other action is wrong,
+// with the belief that explains it (misconcezioni.js).
+//
+// giudica(a, fatti, stato, azione): `a` is the command's analysis
+// (comando.js), `fatti` how many of its steps are done, `stato` the memory
+// after them ({ceLista, pStart, blocchi}: fields not yet written are null),
+// `azione` {tipo: "alloca"}, {tipo: "scrive", indirizzo, campo, valore}
+// (indirizzo 0 for pStart and ceLista; valore an address, 0 for NULL, a
+// number for elem, 0 or 1 for ceLista) or {tipo: "libera", indirizzo}.
+// It gives {esito: "giusto" | "presto" | "sbagliato", misconcezione}.
+import { reale } from "../passi/frasi.js";
+import { catenaDa } from "./comando.js";
+import * as M from "./misconcezioni.js";
+
+export const GIUSTO = "giusto";
+export const PRESTO = "presto";
+export const SBAGLIATO = "sbagliato";
+
+const NULLO = 0;
+const VARIABILI = new Set(["pStart", "ceLista"]);
+
+const stessa = (x, y) => x !== null && y !== null && x >>> 0 === y >>> 0;
+
+// True when `azione` is step `p`, as the program made it.
+export function eIlPasso(p, azione) {
+    if (p.tipo !== azione.tipo) {
+        return false;
+    }
+    if (p.tipo === "alloca") {
+        return true;
+    }
+    if (!stessa(p.indirizzo, azione.indirizzo) && !VARIABILI.has(p.campo)) {
+        return false;
+    }
+    if (p.tipo === "libera") {
+        return true;
+    }
+    if (p.campo !== azione.campo) {
+        return false;
+    }
+    if (p.campo === "elem") {
+        return reale(p.dopo) === Math.fround(azione.valore);
+    }
+    if (p.campo === "ceLista") {
+        return (p.dopo | 0) === (azione.valore | 0);
+    }
+    return stessa(p.dopo, azione.valore);
+}
+
+// The block that `azione` touches (an address), or null for pStart,
+// ceLista and an allocation.
+const blocco = (azione) =>
+    azione.tipo === "alloca" || VARIABILI.has(azione.campo) ? null : azione.indirizzo;
+
+// True when `azione` works on the end of the list that the command does not:
+// the last node at choices 2 and 5 (which work on the first), pStart or the
+// first node at choices 3 and 6 (which work on the last).
+function altroEstremo(a, azione) {
+    const n = a.catena.length;
+    const b = blocco(azione);
+    const primo = a.catena[0];
+    const ultimo = a.catena[n - 1];
+    const scrivePstart = azione.tipo === "scrive" && azione.campo === "pStart";
+    switch (a.scelta) {
+        case 2:
+            return n > 0 && b === ultimo;
+        case 3:
+            return (n > 0 && scrivePstart) || (n > 1 && b === primo);
+        case 5:
+            return n > 1 && b === ultimo;
+        case 6:
+            return n > 1 && (scrivePstart || (b === primo && (azione.tipo === "libera" || n > 2)));
+        default:
+            return false;
+    }
+}
+
+// The mistakes a belief explains even where the action is a step the
+// program makes later: a field linked to the new block before the block is
+// filled, a block freed while a later step still copies its pnext, NULL
+// written into pStart at choice 9. Null for none of them.
+function errore(a, fatti, stato, azione) {
+    const restanti = a.passi.slice(fatti);
+    if (
+        azione.tipo === "scrive" &&
+        a.nuovo !== null &&
+        a.ripuntato !== null &&
+        stessa(azione.valore, a.nuovo) &&
+        azione.campo === a.ripuntato.campo &&
+        (VARIABILI.has(azione.campo) || stessa(azione.indirizzo, a.ripuntato.indirizzo))
+    ) {
+        const nuovo = stato.blocchi.get(a.nuovo);
+        if (nuovo !== undefined && nuovo.pnext === null) {
+            const vecchio =
+                azione.campo === "pStart"
+                    ? stato.pStart
+                    : stato.blocchi.has(azione.indirizzo)
+                      ? stato.blocchi.get(azione.indirizzo).pnext
+                      : null;
+            return vecchio === NULLO || vecchio === null
+                ? M.COLLEGA_PRIMA_DI_RIEMPIRE
+                : M.PERDE_LA_LISTA;
+        }
+        if (nuovo !== undefined && nuovo.elem === null) {
+            return M.COLLEGA_PRIMA_DI_RIEMPIRE;
+        }
+    }
+    if (azione.tipo === "libera" && stato.blocchi.has(azione.indirizzo)) {
+        const pnext = stato.blocchi.get(azione.indirizzo).pnext;
+        const suo = restanti.findIndex(
+            (p) => p.tipo === "libera" && stessa(p.indirizzo, azione.indirizzo)
+        );
+        const copia = restanti.findIndex(
+            (p) =>
+                p.tipo === "scrive" &&
+                p.campo !== "elem" &&
+                p.campo !== "ceLista" &&
+                stessa(p.dopo, pnext)
+        );
+        if (copia >= 0 && (suo < 0 || copia < suo)) {
+            return M.USA_DOPO_LIBERA;
+        }
+    }
+    if (a.scelta === 9 && azione.tipo === "scrive" && azione.campo === "pStart") {
+        return M.LIBERA_NON_AZZERA;
+    }
+    return null;
+}
+
+// The belief behind an action that is no step of the command.
+function perché(a, stato, azione) {
+    const b = blocco(azione);
+    if (a.scelta === 9 && azione.tipo === "scrive" && azione.campo === "pStart") {
+        return M.LIBERA_NON_AZZERA;
+    }
+    if (altroEstremo(a, azione)) {
+        return M.TESTA_E_FONDO;
+    }
+    if (b !== null && !stato.blocchi.has(b)) {
+        return M.USA_DOPO_LIBERA;
+    }
+    if (azione.tipo === "alloca") {
+        return a.scelta === 1 ? M.PSTART_E_UN_NODO : M.PERDITA;
+    }
+    if ((a.scelta === 4 || a.scelta === 7) && b !== null && a.catena.includes(b)) {
+        return M.NODO_SBAGLIATO;
+    }
+    if (azione.tipo === "libera") {
+        return M.USA_DOPO_LIBERA;
+    }
+    if (azione.campo === "ceLista") {
+        return azione.valore === 0 && a.catena.length > 0 ? M.PERDITA : M.PSTART_E_UN_NODO;
+    }
+    if (azione.campo === "elem") {
+        const scrittoDa = a.passi.find((p) => p.tipo === "scrive" && p.campo === "elem");
+        if (scrittoDa && stessa(scrittoDa.indirizzo, b)) {
+            return M.NODO_SBAGLIATO;
+        }
+        return stessa(b, stato.pStart) ? M.PSTART_E_UN_NODO : M.NODO_SBAGLIATO;
+    }
+    // A pointer: the new block's pnext that does not keep the rest, or a
+    // write that leaves a live block out of the list.
+    if (a.campoNuovo !== null && stessa(b, a.nuovo) && azione.campo === "pnext") {
+        return a.campoNuovo.dopo === NULLO ? M.NODO_SBAGLIATO : M.PERDE_LA_LISTA;
+    }
+    const prima = new Set(catenaDa(stato.pStart, stato.blocchi));
+    const blocchi = new Map(stato.blocchi);
+    let pStart = stato.pStart;
+    if (azione.campo === "pStart") {
+        pStart = azione.valore;
+    } else if (blocchi.has(b)) {
+        blocchi.set(b, Object.assign({}, blocchi.get(b), { pnext: azione.valore }));
+    }
+    const dopo = new Set(catenaDa(pStart, blocchi));
+    if ([...prima].some((x) => !dopo.has(x) && !a.liberati.includes(x))) {
+        return M.PERDITA;
+    }
+    return M.NODO_SBAGLIATO;
+}
+
+export function giudica(a, fatti, stato, azione) {
+    const prossimo = a.passi[fatti];
+    if (prossimo !== undefined && eIlPasso(prossimo, azione)) {
+        return { esito: GIUSTO, misconcezione: null };
+    }
+    const id = errore(a, fatti, stato, azione);
+    if (id !== null) {
+        return { esito: SBAGLIATO, misconcezione: id };
+    }
+    if (a.passi.slice(fatti + 1).some((p) => eIlPasso(p, azione))) {
+        return { esito: PRESTO, misconcezione: null };
+    }
+    return { esito: SBAGLIATO, misconcezione: perché(a, stato, azione) };
+}

@@ -1,0 +1,71 @@
+// The question of "Mettiti alla prova" (#domanda): its words, and its
+// options as buttons (#domanda .opzione[data-valore]), the same in every
+// attribute and class until one is chosen, in an order of their own each
+// time; once one is chosen, #domanda[data-esito] says whether it was right.
+//
+// nuovaProva(documento) gives:
+//   chiedi(domanda, scelto)  shows `domanda` (domande.js's) and calls
+//                            scelto(opzione) at the first choice;
+//   esito(giusto, valore)    marks the question answered, right or wrong,
+//                            and the right option (data-giusta), `valore`;
+//   nascondi()               takes the question away.
+
+// `elenco` in a random order.
+function mescola(elenco) {
+    const copia = elenco.slice();
+    for (let i = copia.length - 1; i > 0; --i) {
+        const j = Math.floor(Math.random() * (i + 1));
+        [copia[i], copia[j]] = [copia[j], copia[i]];
+    }
+    return copia;
+}
+
+export function nuovaProva(documento) {
+    const riquadro = documento.getElementById("domanda");
+    const testo = documento.getElementById("domanda-testo");
+    const opzioni = documento.getElementById("domanda-opzioni");
+    let scegli = null;
+
+    function chiedi(domanda, scelto) {
+        scegli = scelto;
+        riquadro.dataset.tipo = domanda.tipo;
+        delete riquadro.dataset.esito;
+        testo.textContent = domanda.testo;
+        opzioni.replaceChildren(
+            ...mescola(domanda.opzioni).map((opzione) => {
+                const pulsante = documento.createElement("button");
+                pulsante.type = "button";
+                pulsante.className = "opzione";
+                pulsante.dataset.valore = opzione.valore;
+                pulsante.textContent = opzione.nome;
+                pulsante.addEventListener("click", () => {
+                    if (scegli !== null) {
+                        const chi = scegli;
+                        scegli = null;
+                        pulsante.setAttribute("aria-pressed", "true");
+                        chi(opzione);
+                    }
+                });
+                return pulsante;
+            })
+        );
+        riquadro.hidden = false;
+    }
+
+    return {
+        chiedi,
+        esito(giusto, valore) {
+            riquadro.dataset.esito = giusto ? "giusto" : "sbagliato";
+            for (const pulsante of opzioni.children) {
+                pulsante.setAttribute("aria-disabled", "true");
+                if (pulsante.dataset.valore === valore) {
+                    pulsante.dataset.giusta = "";
+                }
+            }
+        },
+        nascondi() {
+            scegli = null;
+            riquadro.hidden = true;
+        },
+    };
+}
