@@ -1,9 +1,9 @@
 // Benchmark of "Esplora la memoria" in headless Chromium: a list of 1,000
-// nodes pasted at once, then the tree walked by its keys, each timed from
+// nodes pasted at once, its tree's fold opened (the drawing's: the tree
+// then holds every node), then the tree walked by its keys, each timed from
 // the key to the page laid out again: Down and Up along the chain, End and
 // Home, Right to open a node and go to its field, Enter to follow a pnext,
-// Backspace back, Left to close it; and the tree made again at a pause (the
-// program's next command), which the drawing's redraw includes. The
+// Backspace back, Left to close it; the fold itself opened and closed. The
 // baseline, in the same run, is the drawing redrawn and laid out (hidden
 // and shown again), as the steps' benchmark takes it. It checks that the
 // chain's set is the whole list.
@@ -45,9 +45,9 @@ async function main() {
         righe.push("8");
         await c.incolla(pagina, righe);
         await pagina.waitForFunction(
-            (n) =>
+            () =>
                 document.getElementById("console").dataset.attesa === "tasto" &&
-                document.querySelectorAll("#albero-memoria [data-voce=nodo]").length === n,
+                document.querySelector("#albero-memoria [data-voce=piega]") !== null,
             NODI,
             { timeout: 120000, polling: 50 }
         );
@@ -76,12 +76,17 @@ async function main() {
                 await fotogramma();
             };
             const dove = () => document.activeElement.dataset.chiave;
+            // To the fold, then open it, and close it and open it again.
+            albero.querySelector("[data-voce=piega]").focus();
+            await premi("Enter", 3);
+            albero.querySelector("[data-voce=ceLista]").focus();
             await premi("ArrowDown", 300);
             await premi("ArrowUp", 100);
             await premi("End");
             const ultimo = dove();
             await premi("Home");
             await premi("End");
+            // Back from the end, past the node each Enter follows.
             for (let i = 0; i < 20; ++i) {
                 await premi("ArrowUp", 30);
                 await premi("ArrowRight", 2);

@@ -74,7 +74,9 @@ async function main() {
         await pagina.waitForFunction(
             (n) =>
                 document.getElementById("console").dataset.attesa === "riga" &&
-                document.querySelectorAll("#albero-memoria [data-voce=nodo]").length === n,
+                document
+                    .getElementById("schema-testo")
+                    .textContent.startsWith("La lista ha " + n + " nodi"),
             NODI,
             { timeout: 120000, polling: 50 }
         );

@@ -63,10 +63,11 @@ const albero = nuovoAlbero(document);
 const schema = nuovoSchema(document, albero.aggiorna);
 const passi = nuoviPassi(document, schema);
 // What the page draws of the program's memory: the steps, and the drawing
-// of the state they choose.
-function ridisegna() {
+// of the state they choose; while the program runs on input given ahead,
+// the drawing alone (the tree follows it at the next wait).
+function ridisegna(inCorsa = false) {
     passi.mostra();
-    schema.disegna();
+    schema.disegna(inCorsa);
 }
 const interruttore = nuovoInterruttore(document, () => schema.disegna());
 
@@ -141,5 +142,5 @@ avviaProgramma(document, {
         registro.riparti(pezzi);
         passi.collega(programma);
     },
-    allaFine: ridisegna,
+    allaFine: () => ridisegna(),
 });

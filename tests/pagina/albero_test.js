@@ -341,6 +341,46 @@ test("a dangling pStart and a freed block are not followed, and say why", async 
     await chiudi(pagina);
 });
 
+test("a long chain folded as the drawing folds it; Enter along the chain opens the fold", async () => {
+    const pagina = await nuovaPagina();
+    await c.apri(pagina, INDIRIZZO);
+    const righe = ["1", "x"];
+    for (let i = 0; i < 250; ++i) {
+        righe.push("3", String(i), "x");
+    }
+    await c.incolla(pagina, righe);
+    await pagina.waitForFunction(
+        () => document.querySelectorAll("#schema .catena > .nodo").length === 150,
+        null,
+        { timeout: c.ATTESA }
+    );
+    let albero = await leggiAlbero(pagina);
+    const nodi = albero.filter((v) => v.voce === "nodo");
+    assert.strictEqual(nodi.length, 150);
+    assert.ok(nodi.every((v) => v.totale === 250));
+    const piega = albero.find((v) => v.voce === "piega");
+    assert.deepStrictEqual(
+        [piega.nome, piega.aperto],
+        ["… 100 nodi non mostrati, dal 101 al 200 …", "false"]
+    );
+    // From node 100's pnext, Enter goes to node 101, which the fold hid.
+    await pagina.click("#esplora-memoria");
+    await pagina.focus('#albero-memoria [aria-posinset="100"][data-voce="nodo"]');
+    await premi(pagina, "ArrowRight");
+    await premi(pagina, "ArrowRight");
+    await premi(pagina, "ArrowDown");
+    const arrivo = await premi(pagina, "Enter");
+    albero = await leggiAlbero(pagina);
+    assert.strictEqual(albero.find((v) => v.voce === "piega").aperto, "true");
+    assert.strictEqual(albero.filter((v) => v.voce === "nodo").length, 250);
+    assert.ok(arrivo.nome.startsWith("Nodo 101 di 250,"), arrivo.nome);
+    // Left on the fold closes it again; the keys stay on it.
+    await pagina.focus('#albero-memoria [data-voce="piega"]');
+    assert.strictEqual((await premi(pagina, "ArrowLeft")).voce, "piega");
+    assert.strictEqual((await leggiAlbero(pagina)).filter((v) => v.voce === "nodo").length, 150);
+    await chiudi(pagina);
+});
+
 // ---- The tree and the drawing ---------------------------------------------------------------
 
 test("the tree and the drawing in step both ways, at the present and in the past", async () => {

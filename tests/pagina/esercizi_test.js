@@ -625,6 +625,74 @@ test("Fai tu by keyboard alone: every write done, the wrong ones refused with th
     await chiudi(pagina);
 });
 
+// Pastes `testo` on the element `selettore`, as the browser hands a paste.
+function incollaSu(pagina, selettore, testo) {
+    return pagina.evaluate(
+        ([s, t]) => {
+            const dati = new DataTransfer();
+            dati.setData("text/plain", t);
+            document.querySelector(s).dispatchEvent(
+                new ClipboardEvent("paste", {
+                    clipboardData: dati,
+                    bubbles: true,
+                    cancelable: true,
+                })
+            );
+        },
+        [selettore, testo]
+    );
+}
+
+test("keys, clicks and pastes in the exercises' controls never reach the program or end its pause", async () => {
+    const pagina = await nuovaPagina();
+    await c.conLista(pagina, INDIRIZZO, [1, 2]);
+    await pagina.click("#modo-prova");
+    await pagina.focus("#riga");
+    await c.invia(pagina, "6");
+    const prima = await c.aspetta(pagina, "tasto");
+    const scritto = await c.scritto(pagina);
+    const fermo = async (quando) => {
+        assert.deepStrictEqual(await c.stato(pagina), prima, quando + ": the pause ended");
+        assert.strictEqual(await c.scritto(pagina), scritto, quando + ": the program went on");
+        assert.strictEqual(await pagina.inputValue("#riga"), "", quando + ": typed into the field");
+    };
+    await pagina.focus("#domanda .opzione >> nth=0");
+    await pagina.keyboard.press("k");
+    await pagina.keyboard.press("ArrowDown");
+    await fermo("keys on an option");
+    await pagina.click("#domanda-testo");
+    await pagina.click("#punteggio");
+    await fermo("clicks in the question");
+    await incollaSu(pagina, "#domanda .opzione", "8\n");
+    await fermo("a paste on an option");
+    // Fai tu: a value typed and pasted into its field, Enter in a list.
+    await pagina.click("#modo-fai-tu");
+    await pagina.focus("#riga");
+    await c.continua(pagina);
+    await c.invia(pagina, "3");
+    await c.invia(pagina, "4");
+    const dopo = await c.aspetta(pagina, "tasto");
+    const scrittoDopo = await c.scritto(pagina);
+    await pagina.selectOption("#fai-tu [name=azione]", "scrive");
+    const campi = await pagina.evaluate(() =>
+        [...document.querySelectorAll("#fai-tu [name=campo] option")].map((o) => o.value)
+    );
+    await pagina.selectOption(
+        "#fai-tu [name=campo]",
+        campi.find((v) => v.endsWith(".elem"))
+    );
+    await pagina.focus("#fai-tu [name=valore]");
+    await pagina.keyboard.type("12x");
+    await incollaSu(pagina, "#fai-tu [name=valore]", "5\n6\n");
+    await pagina.focus("#fai-tu [name=azione]");
+    await pagina.keyboard.press("Enter");
+    await pagina.keyboard.press("x");
+    assert.deepStrictEqual(await c.stato(pagina), dopo, "Fai tu: the pause ended");
+    assert.strictEqual(await c.scritto(pagina), scrittoDopo, "Fai tu: the program went on");
+    assert.strictEqual(await pagina.inputValue("#riga"), "", "Fai tu: typed into the field");
+    await chiudi(pagina);
+});
+
 // ---- The link ------------------------------------------------------------------------------
 
 test("the link of Condividi keeps the mode: opened, it replays the session and asks again", async () => {

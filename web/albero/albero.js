@@ -9,7 +9,8 @@
 // previous item shown; Right opens a block, or goes to its first field;
 // Left goes back from a field to its block, or closes it; Home and End;
 // Enter follows pStart or a pnext to the node it points to (or says, in
-// #lettura-annuncio, why it cannot), and opens or closes a block;
+// #lettura-annuncio, why it cannot; a fold that hides that node opens), and
+// opens or closes a block or a fold;
 // Backspace goes back to where the last Enter came from. The tree's keys
 // are its own (data-tasti-propri): none reaches the program or ends a
 // pause. The item with the focus marks its block in the drawing
@@ -25,11 +26,16 @@
 // nuovoAlbero(documento) gives aggiorna(stato, formatta): the drawing has
 // drawn `stato` ({lettura, fatto, uscita}); `formatta` writes a value.
 import { esadecimale } from "../schema/parole.js";
-import { chiaveBlocco, NODO, P_START, PNEXT, perchéNonSegue, vociAlbero } from "./voci.js";
+import { chiaveBlocco, NODO, P_START, PIEGA, PNEXT, perchéNonSegue, vociAlbero } from "./voci.js";
+
+// True for an item that opens: a block, into its fields; a fold, into the
+// nodes it hides.
+const apribile = (voce) => voce.campi.length > 0 || voce.voce === PIEGA;
 
 const TASTI = new Set(["ArrowDown", "ArrowUp", "ArrowRight", "ArrowLeft", "Home", "End", "Enter"]);
 const TORNA = "Backspace";
 
+// The tree of `documento`, made again at each aggiorna().
 export function nuovoAlbero(documento) {
     const albero = documento.getElementById("albero-memoria");
     const esplora = documento.getElementById("esplora-memoria");
@@ -64,7 +70,7 @@ export function nuovoAlbero(documento) {
             e.setAttribute("role", "treeitem");
             e.tabIndex = -1;
             e.dataset.chiave = voce.chiave;
-            if (voce.campi.length > 0) {
+            if (apribile(voce)) {
                 const segno = documento.createElement("span");
                 segno.className = "segno";
                 segno.setAttribute("aria-hidden", "true");
@@ -119,7 +125,7 @@ export function nuovoAlbero(documento) {
     // step on a long list costs what it changed.
     function rifai() {
         const conFuoco = albero.contains(documento.activeElement);
-        const { voci, blocchi: nuovi } = vociAlbero(ultimoStato, formatta);
+        const { voci, blocchi: nuovi } = vociAlbero(ultimoStato, formatta, aperti);
         blocchi = nuovi;
         const vecchi = perChiave;
         perChiave = new Map();
@@ -128,10 +134,10 @@ export function nuovoAlbero(documento) {
         for (const voce of voci) {
             const e = elementoVoce(voce, 1, voce.posizione, voce.totale, vecchi);
             elementi.push(e);
-            if (voce.campi.length > 0) {
+            if (apribile(voce)) {
                 const aperto = aperti.has(voce.chiave);
                 imposta(e, "aria-expanded", aperto);
-                if (aperto) {
+                if (aperto && voce.campi.length > 0) {
                     elementi.push(...elementiCampi(voce, vecchi));
                 }
             }
@@ -155,9 +161,16 @@ export function nuovoAlbero(documento) {
             }
         }
         if (corrente === null || !perChiave.has(corrente)) {
-            // A field of a block gone: its block, if still there; else the first item.
+            // A field of a block gone: its block, if still there, or the fold
+            // that hides it; else the first item.
             const blocco = corrente && corrente.split(":").slice(0, 2).join(":");
-            corrente = blocco && perChiave.has(blocco) ? blocco : voci[0].chiave;
+            const nascosto = blocco && blocchi.get(parseInt(blocco.split(":")[1], 16));
+            corrente =
+                blocco && perChiave.has(blocco)
+                    ? blocco
+                    : nascosto && nascosto.piega && perChiave.has(nascosto.piega)
+                      ? nascosto.piega
+                      : voci[0].chiave;
         }
         scegli(corrente, conFuoco && documento.activeElement !== perChiave.get(corrente));
     }
@@ -201,6 +214,7 @@ export function nuovoAlbero(documento) {
         }
     }
 
+    // Says `testo` in #lettura-annuncio, once.
     function dici(testo) {
         annuncio.textContent = "";
         // A new text each time, so that the same words are said again.
@@ -213,12 +227,14 @@ export function nuovoAlbero(documento) {
 
     const mostrate = () => Array.from(albero.querySelectorAll("[role=treeitem]"));
 
+    // Moves the keys to the item `chiave`, if the tree has it.
     function vaiA(chiave) {
         if (chiave !== null && perChiave.has(chiave)) {
             scegli(chiave, true);
         }
     }
 
+    // Follows the pointer of `voce` to the node it points to, or says why not.
     function segui(voce) {
         const motivo = perchéNonSegue(
             blocchi,
@@ -230,9 +246,15 @@ export function nuovoAlbero(documento) {
             return;
         }
         storia.push(corrente);
+        const { piega } = blocchi.get(voce.punta);
+        if (piega && !aperti.has(piega)) {
+            aperti.add(piega);
+            rifai();
+        }
         vaiA(chiaveBlocco(voce.punta));
     }
 
+    // Opens or closes the block `chiave`, its item keeping the keys.
     function apri(chiave, aperto) {
         const voce = vociPerChiave.get(chiave);
         if (aperto) {
@@ -240,7 +262,11 @@ export function nuovoAlbero(documento) {
         } else {
             aperti.delete(chiave);
         }
-        mostraCampi(perChiave.get(chiave), voce, aperto);
+        if (voce.voce === PIEGA) {
+            rifai();
+        } else {
+            mostraCampi(perChiave.get(chiave), voce, aperto);
+        }
         scegli(chiave, true);
     }
 
@@ -257,7 +283,7 @@ export function nuovoAlbero(documento) {
         const e = perChiave.get(corrente);
         const i = voci.indexOf(e);
         const voce = vociPerChiave.get(corrente);
-        const blocco = voce.campi.length > 0;
+        const blocco = apribile(voce);
         const aperto = blocco && aperti.has(corrente);
         const padre = e.dataset.blocco ? perChiave.get(e.dataset.blocco) : null;
         switch (evento.key) {
@@ -274,8 +300,10 @@ export function nuovoAlbero(documento) {
             case "ArrowRight":
                 if (blocco && !aperto) {
                     apri(corrente, true);
-                } else if (aperto) {
+                } else if (aperto && voce.campi.length > 0) {
                     vaiA(voce.campi[0].chiave);
+                } else if (aperto && i + 1 < voci.length) {
+                    vaiA(voci[i + 1].dataset.chiave);
                 }
                 break;
             case "ArrowLeft":

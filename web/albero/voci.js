@@ -5,16 +5,22 @@
 // its pnext. Each item's text is its name, in Italian: the address, the
 // value, where a pointer points, the place in the chain and the state.
 //
-// vociAlbero(stato, formatta) takes the state the drawing drew ({lettura,
-// fatto, uscita}, as the drawing takes them) and gives {voci, blocchi}:
-// voci, the level-1 items in order; blocchi, a Map from each block's
-// address to its item. An item is {chiave, voce, indirizzo, testo,
-// posizione, totale, campi, punta}: chiave names it across states (a block
-// by its address), voce is its data-voce, campi are a block's two fields
-// (items of their own, with the same keys), and punta, for pStart and a
-// pnext, is where it points (an address, 0 for NULL, null when not
-// written). `formatta` writes a value as the program prints it.
-import { esadecimale, NON_SCRITTO } from "../schema/parole.js";
+// Where the drawing folds a long list of nodes (the chain, the nodes freed)
+// the tree has one item in place of those it hides, data-voce "piega",
+// saying how many; opened, they follow it.
+//
+// vociAlbero(stato, formatta, aperte) takes the state the drawing drew
+// ({lettura, fatto, uscita}, as the drawing takes them), and the keys of
+// the folds open, and gives {voci, blocchi}: voci, the level-1 items in
+// order; blocchi, a Map from each block's address to what the tree says of
+// it ({voce, posizione, totale, piega: the key of the fold that hides it,
+// if one does}). An item is {chiave, voce, indirizzo, testo, posizione,
+// totale, campi, punta}: chiave names it across states (a block by its
+// address), voce is its data-voce, campi are a block's two fields (items
+// of their own, with the same keys), and punta, for pStart and a pnext, is
+// where it points (an address, 0 for NULL, null when not written).
+// `formatta` writes a value as the program prints it.
+import { esadecimale, nodi, NON_SCRITTO, piega } from "../schema/parole.js";
 
 export const CE_LISTA = "ceLista";
 export const P_START = "pStart";
@@ -23,6 +29,7 @@ export const LIBERATO = "liberato";
 export const IRRAGGIUNGIBILE = "irraggiungibile";
 export const ELEM = "elem";
 export const PNEXT = "pnext";
+export const PIEGA = "piega";
 
 // The key of the block at `indirizzo`: the same in every state it is in.
 export const chiaveBlocco = (indirizzo) => NODO + ":" + esadecimale(indirizzo);
@@ -56,7 +63,8 @@ function puntatore(blocchi, indirizzo) {
     return esadecimale(indirizzo) + (blocco ? " (" + blocco + ")" : "");
 }
 
-export function vociAlbero({ lettura, fatto, uscita }, formatta) {
+// The items of the state `stato` (see the top of this file).
+export function vociAlbero({ lettura, fatto, uscita }, formatta, aperte = new Set()) {
     const valore = (v) => (v === null ? NON_SCRITTO + " (non ancora scritto)" : formatta(v));
     const { catena } = lettura;
     const n = catena.indirizzi.length;
@@ -95,6 +103,17 @@ export function vociAlbero({ lettura, fatto, uscita }, formatta) {
         });
     const liberati = fuori(LIBERATO, fatto.liberati);
     const sciolti = fuori(IRRAGGIUNGIBILE, lettura.sciolti || []);
+    // The folds, where the drawing has them: each block it hides knows it.
+    const pieghe = [
+        [PIEGA + ":catena", nodiCatena],
+        [PIEGA + ":liberati", liberati],
+    ].map(([chiave, elenco]) => {
+        const { primi, nascosti, ultimiDa } = piega(elenco.length);
+        for (let i = primi; i < ultimiDa; ++i) {
+            elenco[i].piega = chiave;
+        }
+        return { chiave, primi, nascosti, ultimiDa, aperta: aperte.has(chiave) };
+    });
 
     // ceLista and pStart, a set of two.
     const variabile = (voce, posizione, testo, punta) => ({
@@ -151,7 +170,35 @@ export function vociAlbero({ lettura, fatto, uscita }, formatta) {
             ],
         };
     };
-    for (const b of nodiCatena) {
+    // A list of blocks, folded as the drawing folds it: its items are made
+    // only for the blocks shown.
+    const piegato = (elenco, { chiave, primi, nascosti, ultimiDa, aperta }, nome) => {
+        elenco.forEach((b, i) => {
+            if (i === primi && nascosti > 0) {
+                voci.push({
+                    chiave,
+                    voce: PIEGA,
+                    testo:
+                        "… " +
+                        nodi(nascosti) +
+                        (aperta ? " mostrati qui sotto" : " non mostrati") +
+                        ", dal " +
+                        (primi + 1) +
+                        " al " +
+                        ultimiDa +
+                        " …",
+                    posizione: 1,
+                    totale: 1,
+                    campi: [],
+                    aperta,
+                });
+            }
+            if (i < primi || i >= ultimiDa || aperta) {
+                voci.push(blocco(b, nome(b)));
+            }
+        });
+    };
+    piegato(nodiCatena, pieghe[0], (b) => {
         const fine = estremi(b.posizione - 1, n);
         let nome = "Nodo " + b.posizione + " di " + n + (fine ? ", " + fine : "");
         if (uscita) {
@@ -159,11 +206,9 @@ export function vociAlbero({ lettura, fatto, uscita }, formatta) {
         } else if (fatto.nuovi.has(b.indirizzo)) {
             nome += ", nuovo";
         }
-        voci.push(blocco(b, nome));
-    }
-    for (const b of liberati) {
-        voci.push(blocco(b, "Liberato " + b.posizione + " di " + b.totale));
-    }
+        return nome;
+    });
+    piegato(liberati, pieghe[1], (b) => "Liberato " + b.posizione + " di " + b.totale);
     for (const b of sciolti) {
         voci.push(blocco(b, "Irraggiungibile " + b.posizione + " di " + b.totale));
     }

@@ -24,6 +24,7 @@ const COPIATO = "Collegamento copiato negli appunti.";
 const DA_COPIARE = "Copiare il collegamento dal campo.";
 const TROPPO_LUNGA = "La sessione è troppo lunga per stare in un collegamento.";
 
+// Sharing, in `documento` (see the top of this file).
 export function nuovaCondivisione(documento, registro, modi) {
     const avviso = documento.getElementById("avviso-collegamento");
     const riquadro = documento.getElementById("condivisione");

@@ -37,6 +37,7 @@ async function png(documento, testo) {
     );
 }
 
+// Takes the button that saves the drawing (see the top of this file).
 export function avviaSalvaSchema(documento, { schema, ridaiTasti }) {
     // Saves `disegno` as the SVG file at once and as the PNG once it is
     // drawn; resolves when both were offered.

@@ -9,6 +9,7 @@ import { offri } from "./offri.js";
 
 const NOME_SESSIONE = "lista-sessione.txt";
 
+// Takes the button that saves the session (see the top of this file).
 export function avviaSalvaSessione(documento, parti) {
     const { trascrizione, ridaiTasti, primaDiSalvare = () => {} } = parti;
     documento.getElementById("salva").addEventListener("click", () => {

@@ -11,7 +11,8 @@
 // leggi(tipo) as each wait begins, attende(tipo) when the program is to wait
 // for the student (nothing sent is there to take), before the transcript is
 // shown, riprende(tipo) when such a wait ends, before the program runs on,
-// ridisegna() where the page draws what the program holds, and asks
+// ridisegna(inCorsa) where the page draws what the program holds (inCorsa
+// true while the program runs on input given ahead), and asks
 // disegnato() when that was last done. It gives:
 //   inPausa(), terminato()   whether the program is at a pause, or has ended;
 //   attendi(tipo, prendi)    the program waits for what `prendi` takes (a
@@ -35,6 +36,7 @@ const RESPIRO = 25;
 // keeps it to a tenth of the time or less.
 const RIDISEGNO = 500;
 
+// The wait of `documento` (see the top of this file).
 export function nuovaAttesa(documento, parti) {
     const { trascrizione, leggi, ridisegna, disegnato } = parti;
     const { attende = () => {}, riprende = () => {} } = parti;
@@ -83,7 +85,7 @@ export function nuovaAttesa(documento, parti) {
         trascrizione.mostra();
         trascrizione.portaInVistaAlDisegno();
         if (performance.now() - disegnato() > RIDISEGNO) {
-            ridisegna();
+            ridisegna(true);
         }
         const canale = new MessageChannel();
         canale.port1.onmessage = () => {
@@ -103,7 +105,7 @@ export function nuovaAttesa(documento, parti) {
             }
             attende(tipo);
             trascrizione.mostra();
-            ridisegna();
+            ridisegna(false);
             segna(tipo, prendi, risolvi);
         });
     }

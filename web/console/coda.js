@@ -24,6 +24,7 @@ function lunghezzaCarattere(primo) {
     return primo >= 0xf0 ? 4 : primo >= 0xe0 ? 3 : primo >= 0xc0 ? 2 : 1;
 }
 
+// The queue, for the field `campo` (see the top of this file).
 export function nuovaCoda({ campo, registro, trascrizione }) {
     const coda = [];
     // The piece of a link being replayed, ahead of the queue.

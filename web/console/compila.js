@@ -17,6 +17,7 @@ function daBase64(testo) {
     return risultato;
 }
 
+// The program's module, compiled from the block that holds it.
 async function compila() {
     const compresso = daBase64(document.getElementById("codice-programma").textContent.trim());
     const flusso = new Blob([compresso]).stream().pipeThrough(new DecompressionStream("gzip"));

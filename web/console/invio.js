@@ -31,6 +31,7 @@ const TASTI_DELLA_PAGINA = new Set([
     "ContextMenu",
 ]);
 
+// Takes the events of the field, the keys and the page (see the top of this file).
 export function avviaInvio(documento, { attesa, coda, registro, anticipo, ridaiTasti }) {
     const consoleEl = documento.getElementById("console");
     const modulo = documento.getElementById("modulo-riga");

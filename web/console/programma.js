@@ -17,6 +17,7 @@ const TESTO_INTERROTTO = "Il programma si è interrotto per un errore interno.";
 // The exit status of a program that stopped on an internal error (abort).
 const ESITO_INTERROTTO = 134;
 
+// Starts the program in `documento` (see the top of this file).
 export function avviaProgramma(documento, parti) {
     const { compilato, crea, ospite, attesa, trascrizione, coda } = parti;
     const { daRiprodurre, alAvvio, allaFine } = parti;
@@ -60,6 +61,7 @@ export function avviaProgramma(documento, parti) {
         }
     });
 
+    // Starts a new instance of the program, and runs it to its end.
     async function avvia() {
         let codice;
         try {

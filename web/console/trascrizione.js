@@ -43,6 +43,7 @@ function tolteTesto(n) {
     );
 }
 
+// The transcript of `documento` (see the top of this file).
 export function nuovaTrascrizione(documento) {
     const trascrizione = documento.getElementById("trascrizione");
     const tagliate = documento.getElementById("tagliate");

@@ -33,6 +33,7 @@ export function catenaDa(pStart, blocchi) {
     return catena;
 }
 
+// The command as the exercises ask about it (see the top of this file).
 export function analizza({ prima, passi, scelta }) {
     const alloca = passi.find((p) => p.tipo === "alloca");
     const nuovo = alloca ? alloca.indirizzo : null;

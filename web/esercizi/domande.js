@@ -127,6 +127,7 @@ function domandaPstart(a) {
     };
 }
 
+// Which block the command frees.
 function domandaLiberato(a) {
     const n = a.catena.length;
     const i = a.catena.indexOf(a.liberati[0]);
@@ -146,6 +147,7 @@ function domandaLiberato(a) {
     };
 }
 
+// Which field the command points to the new node, or sets to NULL.
 function domandaRipuntato(a) {
     const n = a.catena.length;
     const giusta = campoDi(a, a.ripuntato, null);
@@ -176,6 +178,7 @@ function domandaRipuntato(a) {
     };
 }
 
+// Which of the new node's pnext and the field that links it comes first.
 function domandaOrdine(a) {
     const primo = a.passi.indexOf(a.campoNuovo) < a.passi.indexOf(a.ripuntato);
     const [prima, dopo] = primo ? [a.campoNuovo, a.ripuntato] : [a.ripuntato, a.campoNuovo];
@@ -220,6 +223,7 @@ export function tipiPossibili(a) {
     return tipi.filter((tipo) => domanda(a, tipo).opzioni.length >= 2);
 }
 
+// The question of kind `tipo` about the command analysed in `a`.
 export function domanda(a, tipo) {
     switch (tipo) {
         case PSTART:

@@ -37,6 +37,7 @@ import { nuovaProva } from "./prova.js";
 export const PROVA = "prova";
 export const FAI_TU = "fai-tu";
 
+// The exercises of `documento` (see the top of this file).
 export function nuoviEsercizi(documento, parti) {
     const { passi, trascrizione, scelta, mostraSchema, ridaiTasti } = parti;
     const elemento = (id) => documento.getElementById(id);
@@ -54,10 +55,12 @@ export function nuoviEsercizi(documento, parti) {
     // take turns whatever comes between.
     const domande = new Map();
 
+    // Says `testo` in the exercises' live region.
     function dici(testo) {
         annuncio.textContent = testo;
     }
 
+    // Writes the score into #punteggio.
     function aggiornaPunteggio() {
         punteggio.textContent =
             "Previsioni giuste: " +
@@ -71,6 +74,7 @@ export function nuoviEsercizi(documento, parti) {
             ".";
     }
 
+    // Writes why into #riscontro, and the belief it names, if any.
     function scriviRiscontro(testo, misconcezione) {
         riscontro.textContent = testo;
         if (misconcezione) {
@@ -120,6 +124,7 @@ export function nuoviEsercizi(documento, parti) {
         }
     }
 
+    // Asks about the command analysed in `a`; false when no question fits it.
     function chiedi(a) {
         const tipi = tipiPossibili(a);
         if (tipi.length === 0) {
@@ -167,6 +172,7 @@ export function nuoviEsercizi(documento, parti) {
         return [...catena, ...altri, ...liberati];
     }
 
+    // Shows the form for the command's next step.
     function mostraModulo(a) {
         const fatti = passi.fatti();
         faiTu.mostra(
@@ -183,6 +189,7 @@ export function nuoviEsercizi(documento, parti) {
         ridaiTasti();
     }
 
+    // Shows the command's next step; after its last, the reveal.
     function accetta(a) {
         passi.avanza();
         if (passi.fatti() === a.passi.length) {

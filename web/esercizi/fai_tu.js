@@ -18,6 +18,7 @@ import { esadecimale } from "../schema/parole.js";
 
 const NULLO = "NULL";
 
+// The form of `documento` (see the top of this file).
 export function nuovoFaiTu(documento, { fai, mostrami }) {
     const modulo = documento.getElementById("fai-tu");
     const titolo = documento.getElementById("fai-tu-titolo");
@@ -64,6 +65,7 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
         rigaBlocco.hidden = tipo !== "libera";
     }
 
+    // Shows the form for the blocks `blocchi`, under the words `testo`.
     function mostra(blocchi, testo) {
         titolo.textContent = testo;
         modulo.hidden = false;

@@ -181,6 +181,7 @@ function perché(a, stato, azione) {
     return M.NODO_SBAGLIATO;
 }
 
+// The verdict on `azione` (see the top of this file).
 export function giudica(a, fatti, stato, azione) {
     const prossimo = a.passi[fatti];
     if (prossimo !== undefined && eIlPasso(prossimo, azione)) {

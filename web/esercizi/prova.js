@@ -20,12 +20,14 @@ function mescola(elenco) {
     return copia;
 }
 
+// The question of `documento` (see the top of this file).
 export function nuovaProva(documento) {
     const riquadro = documento.getElementById("domanda");
     const testo = documento.getElementById("domanda-testo");
     const opzioni = documento.getElementById("domanda-opzioni");
     let scegli = null;
 
+    // Shows `domanda`'s words and options, shuffled; scelto(opzione) at the first choice.
     function chiedi(domanda, scelto) {
         scegli = scelto;
         riquadro.dataset.tipo = domanda.tipo;

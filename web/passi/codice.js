@@ -23,6 +23,7 @@ export function nuovoCodice(documento) {
     }
     let elementiRiga = null;
     let elementiChiesti = false; // the idle time to make them asked for
+    // The lines' elements, made the first time they are asked for.
     function elementi() {
         if (elementiRiga === null) {
             elementiRiga = righe.map((testo, i) => {
@@ -48,6 +49,7 @@ export function nuovoCodice(documento) {
     }
     let rigaSegnata = null;
 
+    // Marks line `numero` (0 for none), into view in the code's box.
     function segnaRiga(numero) {
         if (numero === 0 && rigaSegnata === null) {
             return;
@@ -77,6 +79,7 @@ export function nuovoCodice(documento) {
         }
     });
 
+    // Makes the lines' elements once the browser is idle.
     function prepara() {
         if (!elementiChiesti) {
             elementiChiesti = true;

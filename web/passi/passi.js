@@ -43,6 +43,7 @@ import { statoPassato } from "./passato.js";
 import { nuovaRegistrazione } from "./registrazione.js";
 import { esadecimale } from "../schema/parole.js";
 
+// Passo per passo in `documento` (see the top of this file).
 export function nuoviPassi(documento, schema) {
     const elemento = (id) => documento.getElementById(id);
     const sezione = elemento("schema");
@@ -68,6 +69,7 @@ export function nuoviPassi(documento, schema) {
     const nomeBlocco = (p) =>
         p.campo === "pStart" || p.campo === "ceLista" ? p.campo : esadecimale(p.indirizzo);
 
+    // The element of #passi for step `p`.
     function elementoPasso(p) {
         const e = documento.createElement("li");
         e.className = "passo";
@@ -105,6 +107,7 @@ export function nuoviPassi(documento, schema) {
         return { comando: c, passo: a > da ? a - 1 : -1 };
     }
 
+    // Shows the state chosen: the steps, the line of code, the words and the buttons.
     function mostra() {
         if (registrazione === null) {
             return;

@@ -30,10 +30,12 @@ function ricordato() {
     }
 }
 
+// The toggle of `documento` (see the top of this file).
 export function nuovoInterruttore(documento, cambiato) {
     const sezione = documento.getElementById("schema");
     const interruttore = documento.getElementById("interruttore-schema");
 
+    // Shows #schema, or hides it, and says so on the toggle.
     function mostraSezione(visibile) {
         sezione.hidden = !visibile;
         interruttore.setAttribute("aria-expanded", String(visibile));

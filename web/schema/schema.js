@@ -22,7 +22,9 @@
 //   collega(programma)  a new run, in that instance of the program;
 //   trova(indirizzi)    where the program keeps the list, as it said;
 //   leggi(tipo)         the program waits ("tasto" at a pause): reads it;
-//   disegna()           draws the last reading, if the drawing is shown;
+//   disegna(inCorsa)    draws the last reading, if the drawing is shown
+//                       (inCorsa: the program runs on input given ahead,
+//                       and alDisegno waits for the next drawing);
 //   disegnato()         when it last drew (performance.now());
 //   passato(stato)      from the next drawing on, draws `stato` ({lettura,
 //                       fatto}, as disegna takes them) in place of the last
@@ -85,7 +87,8 @@ export function nuovoSchema(documento, alDisegno = () => {}) {
         return lettura;
     }
 
-    function ridisegna() {
+    // Draws the last reading, or the state of the past chosen, if the drawing is shown.
+    function ridisegna(inCorsa = false) {
         if (sezione.hidden) {
             return;
         }
@@ -93,7 +96,9 @@ export function nuovoSchema(documento, alDisegno = () => {}) {
             disegna(
                 Object.assign({ contenitore, descrizione, uscita: false, dove, formatta }, passato)
             );
-            alDisegno(Object.assign({ uscita: false }, passato), scritto);
+            if (!inCorsa) {
+                alDisegno(Object.assign({ uscita: false }, passato), scritto);
+            }
         } else {
             if (daLeggere) {
                 leggiMemoria();
@@ -102,7 +107,9 @@ export function nuovoSchema(documento, alDisegno = () => {}) {
                 performance.mark("lista-schema-inizio");
                 disegna({ contenitore, descrizione, lettura, fatto, uscita, dove, formatta });
                 performance.measure("lista-schema", "lista-schema-inizio");
-                alDisegno({ lettura, fatto, uscita }, scritto);
+                if (!inCorsa) {
+                    alDisegno({ lettura, fatto, uscita }, scritto);
+                }
             }
         }
         disegnato = performance.now();

@@ -255,21 +255,50 @@ test("a block's key is its address, the same in every state", () => {
     );
 });
 
-test("a thousand nodes: one set of a thousand, every one an item", () => {
+test("a thousand nodes: folded as the drawing folds them, one set of a thousand", () => {
     const n = 1000;
     const indirizzi = Array.from({ length: n }, (_, i) => 0x1000 + 16 * i);
-    const { voci, blocchi } = vociAlbero(
+    const s = stato(
+        indirizzi,
+        indirizzi.map((_, i) => i)
+    );
+    const piegato = vociAlbero(s, formatta);
+    const nodi = piegato.voci.filter((v) => v.voce === "nodo");
+    assert.deepStrictEqual(
+        nodi.map((v) => v.posizione),
+        [...Array(100).keys(), ...Array.from({ length: 50 }, (_, i) => 950 + i)].map((i) => i + 1)
+    );
+    assert.ok(nodi.every((v) => v.totale === n));
+    const [piega] = piegato.voci.filter((v) => v.voce === "piega");
+    assert.strictEqual(piega.testo, "… 850 nodi non mostrati, dal 101 al 950 …");
+    assert.strictEqual(piegato.voci.indexOf(piega), 2 + 100, "the fold is not after node 100");
+    // Every block is known, the hidden ones with their fold.
+    assert.strictEqual(piegato.blocchi.size, n);
+    assert.strictEqual(piegato.blocchi.get(indirizzi[500]).piega, "piega:catena");
+    assert.strictEqual(piegato.blocchi.get(indirizzi[99]).piega, undefined);
+    // Opened, the fold is followed by all it hid.
+    const aperto = vociAlbero(s, formatta, new Set(["piega:catena"]));
+    const tutti = aperto.voci.filter((v) => v.voce === "nodo");
+    assert.strictEqual(tutti.length, n);
+    assert.ok(tutti.every((v, i) => v.totale === n && v.posizione === i + 1));
+    assert.ok(tutti[499].testo.startsWith("Nodo 500 di 1000, indirizzo 0x00002f30, elem 499.00"));
+    assert.strictEqual(
+        aperto.voci.find((v) => v.voce === "piega").testo,
+        "… 850 nodi mostrati qui sotto, dal 101 al 950 …"
+    );
+});
+
+test("two hundred nodes are all shown, with no fold", () => {
+    const indirizzi = Array.from({ length: 200 }, (_, i) => 0x1000 + 16 * i);
+    const { voci } = vociAlbero(
         stato(
             indirizzi,
-            indirizzi.map((_, i) => i)
+            indirizzi.map(() => 1)
         ),
         formatta
     );
-    const nodi = voci.filter((v) => v.voce === "nodo");
-    assert.strictEqual(nodi.length, n);
-    assert.ok(nodi.every((v, i) => v.totale === n && v.posizione === i + 1));
-    assert.strictEqual(blocchi.size, n);
-    assert.ok(nodi[499].testo.startsWith("Nodo 500 di 1000, indirizzo 0x00002f30, elem 499.00"));
+    assert.strictEqual(voci.filter((v) => v.voce === "nodo").length, 200);
+    assert.ok(!voci.some((v) => v.voce === "piega"));
 });
 
 const PUNTATORI = [
