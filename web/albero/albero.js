@@ -19,7 +19,8 @@
 //
 // What tests read: #albero-memoria's [role=treeitem] items, with data-voce
 // (ceLista, pStart, nodo, liberato, irraggiungibile; elem and pnext under
-// an open block), data-indirizzo on the blocks, aria-level, aria-setsize,
+// an open block; piega where the drawing folds a list), data-indirizzo on
+// the blocks, aria-level, aria-setsize,
 // aria-posinset, aria-expanded on the blocks, and tabindex (0 on one item
 // only); .nodo[data-esplorato] in the drawing; #lettura-annuncio.
 //
