@@ -11,25 +11,14 @@
 // Needs playwright-core (NODE_PATH) and Chromium, as the page's tests do.
 import path from "node:path";
 import * as c from "../tests/pagina/pagina_comune.js";
+import { intervallo as intervalloMs, mediana, righeLista } from "./cifre.js";
+
+const intervallo = (valori) => intervalloMs(valori, 1);
 
 const PAGINA = path.resolve(process.argv[2]);
 const VOLTE = Number((process.argv.join(" ").match(/--runs (\d+)/) || [0, 15])[1]);
 const NODI = 1000;
 const MASSIMO = 50;
-
-const ordinati = (valori) => [...valori].sort((a, b) => a - b);
-const mediana = (valori) => ordinati(valori)[Math.floor(valori.length / 2)];
-const intervallo = (valori) => {
-    const o = ordinati(valori);
-    return (
-        mediana(o).toFixed(1) +
-        " ms (" +
-        o[0].toFixed(1) +
-        " to " +
-        o[o.length - 1].toFixed(1) +
-        ")"
-    );
-};
 
 // Sends `riga` with Enter and gives the milliseconds, by the page's clock,
 // from that Enter to the end of the frame that shows `selettore` visible.
@@ -66,11 +55,7 @@ async function main() {
         const contesto = await browser.newContext({ viewport: { width: 1366, height: 768 } });
         const pagina = await contesto.newPage();
         await c.apri(pagina, "file://" + PAGINA);
-        const righe = ["1", "x"];
-        for (let i = 0; i < NODI; ++i) {
-            righe.push("3", String(i / 4), "x");
-        }
-        await c.incolla(pagina, righe);
+        await c.incolla(pagina, righeLista(NODI));
         await pagina.waitForFunction(
             (n) =>
                 document.getElementById("console").dataset.attesa === "riga" &&

@@ -20,6 +20,7 @@ import os from "node:os";
 import path from "node:path";
 import * as c from "../tests/pagina/pagina_comune.js";
 import * as T from "../tests/comune/testi.js";
+import { intervallo, mediana, righeLista } from "./cifre.js";
 
 const PAGINA = path.resolve(process.argv[2]);
 const VOLTE = Number((process.argv.join(" ").match(/--runs (\d+)/) || [0, 9])[1]);
@@ -34,30 +35,8 @@ const VOLTE_MINIME = 9;
 const RITARDO_MASSIMO = 150;
 const PROMPT_MENU = "oppure 0) :  ";
 
-const ordinati = (valori) => [...valori].sort((a, b) => a - b);
-const mediana = (valori) => {
-    const o = ordinati(valori);
-    return o.length % 2 ? o[(o.length - 1) / 2] : (o[o.length / 2 - 1] + o[o.length / 2]) / 2;
-};
 // The median and the range of the ratios `valori`.
-const rapporto = (valori) => {
-    const o = ordinati(valori);
-    return (
-        mediana(o).toFixed(2) + " (" + o[0].toFixed(2) + " to " + o[o.length - 1].toFixed(2) + ")"
-    );
-};
-// The median and the range of `valori`, in whole milliseconds.
-const intervallo = (valori) => {
-    const o = ordinati(valori);
-    return (
-        mediana(o).toFixed(0) +
-        " ms (" +
-        o[0].toFixed(0) +
-        " to " +
-        o[o.length - 1].toFixed(0) +
-        ")"
-    );
-};
+const rapporto = (valori) => intervallo(valori, 2, "");
 
 // A page with the menu's text, as the program first writes it, and nothing else.
 function paginaSemplice(cartella) {
@@ -265,11 +244,7 @@ async function ridisegna(browser) {
     const contesto = await browser.newContext({ viewport: { width: 1366, height: 768 } });
     const pagina = await contesto.newPage();
     await c.apri(pagina, "file://" + PAGINA);
-    const righe = ["1", "x"];
-    for (let i = 0; i < NODI_DISEGNATI; ++i) {
-        righe.push("3", String(i / 4), "x");
-    }
-    await c.incolla(pagina, righe);
+    await c.incolla(pagina, righeLista(NODI_DISEGNATI));
     await pagina.waitForFunction(
         (n) =>
             document.querySelectorAll("#schema .catena > .nodo").length > 0 &&

@@ -12,25 +12,12 @@
 // Needs playwright-core (NODE_PATH) and Chromium, as the page's tests do.
 import path from "node:path";
 import * as c from "../tests/pagina/pagina_comune.js";
+import { quantile, riassunto, righeLista } from "./cifre.js";
 
 const PAGINA = path.resolve(process.argv[2]);
 const PASSI = Number((process.argv.join(" ").match(/--steps (\d+)/) || [0, 1200])[1]);
 const NODI = 1000;
 const MASSIMO = 50;
-
-const ordinati = (valori) => [...valori].sort((a, b) => a - b);
-const quantile = (valori, q) => {
-    const o = ordinati(valori);
-    return o[Math.min(o.length - 1, Math.floor(q * o.length))];
-};
-const riassunto = (valori) =>
-    "median " +
-    quantile(valori, 0.5).toFixed(1) +
-    " ms, 95th percentile " +
-    quantile(valori, 0.95).toFixed(1) +
-    " ms, at most " +
-    Math.max(...valori).toFixed(1) +
-    " ms";
 
 async function main() {
     const browser = await c.avviaBrowser();
@@ -39,10 +26,7 @@ async function main() {
         const contesto = await browser.newContext({ viewport: { width: 1366, height: 768 } });
         const pagina = await contesto.newPage();
         await c.apri(pagina, "file://" + PAGINA);
-        const righe = ["1", "x"];
-        for (let i = 0; i < NODI; ++i) {
-            righe.push("3", String(i / 4), "x");
-        }
+        const righe = righeLista(NODI);
         righe.push("9");
         const inizio = Date.now();
         await c.incolla(pagina, righe);

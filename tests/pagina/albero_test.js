@@ -552,12 +552,7 @@ test("what a screen reader hears: a three-node list from pStart to NULL, and the
 // ---- For every reader, on every screen --------------------------------------------------------
 
 test("the audit finds nothing and the page fits, the tree open, at the present and in the past", async () => {
-    const schermi = [
-        { nome: "320 px", viewport: { width: 320, height: 640 }, isMobile: true, hasTouch: true },
-        { nome: "400% zoom", viewport: { width: 320, height: 180 }, deviceScaleFactor: 4 },
-        { nome: "an 800x500 frame", viewport: { width: 800, height: 500 } },
-    ];
-    for (const { nome, ...opzioni } of schermi) {
+    for (const { nome, ...opzioni } of c.SCHERMI_STRETTI) {
         const pagina = await treNodi(Object.assign({ bypassCSP: true }, opzioni));
         await premi(pagina, "End");
         await premi(pagina, "ArrowRight");
@@ -566,14 +561,7 @@ test("the audit finds nothing and the page fits, the tree open, at the present a
         await pagina.click("#passo-indietro");
         await pagina.click("#passo-indietro");
         await c.controllaAudit(pagina, nome + ", in the past");
-        const misura = await pagina.evaluate(() => {
-            const radice = document.documentElement;
-            return { largo: radice.scrollWidth, vista: radice.clientWidth };
-        });
-        assert.ok(
-            misura.largo <= misura.vista,
-            nome + ": sideways scroll " + JSON.stringify(misura)
-        );
+        await c.controllaLarghezza(pagina, nome);
         await chiudi(pagina);
     }
 });

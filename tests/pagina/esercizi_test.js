@@ -719,12 +719,7 @@ test("the link of Condividi keeps the mode: opened, it replays the session and a
 // ---- For every reader, on every screen ---------------------------------------------------------
 
 test("the audit finds nothing and the page fits, in both modes", async () => {
-    const schermi = [
-        { nome: "320 px", viewport: { width: 320, height: 640 }, isMobile: true, hasTouch: true },
-        { nome: "400% zoom", viewport: { width: 320, height: 180 }, deviceScaleFactor: 4 },
-        { nome: "an 800x500 frame", viewport: { width: 800, height: 500 } },
-    ];
-    for (const { nome, ...opzioni } of schermi) {
+    for (const { nome, ...opzioni } of c.SCHERMI_STRETTI) {
         const pagina = await nuovaPagina(Object.assign({ bypassCSP: true }, opzioni));
         await c.conLista(pagina, INDIRIZZO, [1.5, -3, 7.25]);
         await pagina.click("#modo-prova");
@@ -744,14 +739,7 @@ test("the audit finds nothing and the page fits, in both modes", async () => {
         await c.aspetta(pagina, "tasto");
         await pagina.click("#fai-tu button[type=submit]");
         await c.controllaAudit(pagina, nome + ", Fai tu");
-        const misura = await pagina.evaluate(() => {
-            const radice = document.documentElement;
-            return { largo: radice.scrollWidth, vista: radice.clientWidth };
-        });
-        assert.ok(
-            misura.largo <= misura.vista,
-            nome + ": sideways scroll " + JSON.stringify(misura)
-        );
+        await c.controllaLarghezza(pagina, nome);
         await chiudi(pagina);
     }
 });

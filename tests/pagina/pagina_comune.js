@@ -200,6 +200,23 @@ async function chiudi(pagina) {
     await pagina.context().close();
 }
 
+// The narrow screens a part of the page must fit: a small phone, 400%
+// zoom (1280x720 at 4x), and a course page's frame.
+const SCHERMI_STRETTI = [
+    { nome: "320 px", viewport: { width: 320, height: 640 }, isMobile: true, hasTouch: true },
+    { nome: "400% zoom", viewport: { width: 320, height: 180 }, deviceScaleFactor: 4 },
+    { nome: "an 800x500 frame", viewport: { width: 800, height: 500 } },
+];
+
+// Fails when `pagina` scrolls sideways; `quando` says when it was checked.
+async function controllaLarghezza(pagina, quando) {
+    const misura = await pagina.evaluate(() => {
+        const radice = document.documentElement;
+        return { largo: radice.scrollWidth, vista: radice.clientWidth };
+    });
+    assert.ok(misura.largo <= misura.vista, quando + ": sideways scroll " + JSON.stringify(misura));
+}
+
 // axe-core's WCAG 2.0 and 2.1 A and AA rules, on the page as it is now; the
 // page must have been opened with bypassCSP, for the audit's own script.
 async function controllaAudit(pagina, quando) {
@@ -344,6 +361,8 @@ async function comandoCasuale(pagina, caso, passo, n, creata) {
 
 export {
     ATTESA,
+    SCHERMI_STRETTI,
+    controllaLarghezza,
     DIMENSIONE_MASSIMA,
     salvaSchema,
     conModulo,
