@@ -30,7 +30,7 @@ function(lista_test_node nome file)
   else()
     string(REGEX REPLACE "^tests/([^/]+)/.*" "\\1" livello "${file}")
   endif()
-  lista_test(${livello} ${nome} ${LISTA_NODE} --test-reporter=spec ${PROJECT_SOURCE_DIR}/${file} ${ARGN})
+  lista_test(${livello} ${nome} ${LISTA_NODE} ${PROJECT_SOURCE_DIR}/${file} ${ARGN})
   set_tests_properties(${nome} PROPERTIES ENVIRONMENT NODE_PATH=${PROJECT_BINARY_DIR}/node_modules)
 endfunction()
 
