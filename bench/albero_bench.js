@@ -12,7 +12,7 @@
 // Needs playwright-core (NODE_PATH) and Chromium, as the page's tests do.
 import path from "node:path";
 import * as c from "../tests/pagina/pagina_comune.js";
-import { quantile, riassunto, righeLista } from "./cifre.js";
+import { quantile, riassunto, paginaDesktop, righeLista } from "./cifre.js";
 
 const PAGINA = path.resolve(process.argv[2]);
 const NODI = 1000;
@@ -22,9 +22,7 @@ async function main() {
     const browser = await c.avviaBrowser();
     let esito = 0;
     try {
-        const contesto = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-        const pagina = await contesto.newPage();
-        await c.apri(pagina, "file://" + PAGINA);
+        const { contesto, pagina } = await paginaDesktop(browser, PAGINA);
         const righe = righeLista(NODI);
         righe.push("8");
         await c.incolla(pagina, righe);

@@ -1,5 +1,7 @@
 // What the benchmarks of the page share: a few figures of a list of
-// timings, and the lines that make a long list.
+// timings, the lines that make a long list, and a page opened on a
+// desktop's screen.
+import * as c from "../tests/pagina/pagina_comune.js";
 
 const ordinati = (valori) => [...valori].sort((a, b) => a - b);
 
@@ -44,4 +46,13 @@ export function righeLista(n) {
         righe.push("3", String(i / 4), "x");
     }
     return righe;
+}
+
+// The page at `percorso` opened in a new context of `browser`, on a
+// desktop's screen, at its first menu: {contesto, pagina}.
+export async function paginaDesktop(browser, percorso) {
+    const contesto = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const pagina = await contesto.newPage();
+    await c.apri(pagina, "file://" + percorso);
+    return { contesto, pagina };
 }

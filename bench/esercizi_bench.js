@@ -11,7 +11,7 @@
 // Needs playwright-core (NODE_PATH) and Chromium, as the page's tests do.
 import path from "node:path";
 import * as c from "../tests/pagina/pagina_comune.js";
-import { intervallo as intervalloMs, mediana, righeLista } from "./cifre.js";
+import { intervallo as intervalloMs, mediana, paginaDesktop, righeLista } from "./cifre.js";
 
 const intervallo = (valori) => intervalloMs(valori, 1);
 
@@ -52,9 +52,7 @@ async function finoA(pagina, riga, selettore) {
 async function main() {
     const browser = await c.avviaBrowser();
     try {
-        const contesto = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-        const pagina = await contesto.newPage();
-        await c.apri(pagina, "file://" + PAGINA);
+        const { contesto, pagina } = await paginaDesktop(browser, PAGINA);
         await c.incolla(pagina, righeLista(NODI));
         await pagina.waitForFunction(
             (n) =>

@@ -20,7 +20,7 @@ import os from "node:os";
 import path from "node:path";
 import * as c from "../tests/pagina/pagina_comune.js";
 import * as T from "../tests/comune/testi.js";
-import { intervallo, mediana, righeLista } from "./cifre.js";
+import { intervallo, mediana, paginaDesktop, righeLista } from "./cifre.js";
 
 const PAGINA = path.resolve(process.argv[2]);
 const VOLTE = Number((process.argv.join(" ").match(/--runs (\d+)/) || [0, 9])[1]);
@@ -183,9 +183,7 @@ async function incolla(browser) {
 // drawing shown or hidden: the milliseconds until the program has read them
 // all, and, with the drawing shown, whether it then shows the whole list.
 async function inserimentiIncollati(browser, n, mostrato) {
-    const contesto = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    const pagina = await contesto.newPage();
-    await c.apri(pagina, "file://" + PAGINA);
+    const { contesto, pagina } = await paginaDesktop(browser, PAGINA);
     if (!mostrato) {
         await pagina.click("#interruttore-schema");
     }
@@ -241,9 +239,7 @@ async function incollaConSchema(browser) {
 // drawing, hiding and showing it: the median and the longest time to build
 // it (the page's own "lista-schema" measure) and to lay it out as well.
 async function ridisegna(browser) {
-    const contesto = await browser.newContext({ viewport: { width: 1366, height: 768 } });
-    const pagina = await contesto.newPage();
-    await c.apri(pagina, "file://" + PAGINA);
+    const { contesto, pagina } = await paginaDesktop(browser, PAGINA);
     await c.incolla(pagina, righeLista(NODI_DISEGNATI));
     await pagina.waitForFunction(
         (n) =>

@@ -87,3 +87,12 @@ export function passiAttesi(m, scelta, valore, pos) {
     }
     return passi;
 }
+
+// Puts the new block's address, `indirizzo` (learnt from the page), in
+// place of NUOVO in model `m`.
+export function imparaNuovo(m, indirizzo) {
+    for (const x of m.nodi) {
+        x.indirizzo = x.indirizzo === NUOVO ? indirizzo : x.indirizzo;
+    }
+    m.pStart = m.pStart === NUOVO ? indirizzo : m.pStart;
+}

@@ -16,7 +16,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import * as c from "./pagina_comune.js";
-import { NUOVO, passiAttesi } from "../comune/modello_passi.js";
+import { imparaNuovo, NUOVO, passiAttesi } from "../comune/modello_passi.js";
 import * as T from "../comune/testi.js";
 const { nuovaPagina, chiudi } = c;
 c.conBrowser();
@@ -79,11 +79,7 @@ async function dialogoAtteso(pagina) {
 function impara(m, elencati) {
     const alloca = elencati.find((p) => p.startsWith("alloca "));
     if (alloca) {
-        const indirizzo = alloca.split(" ")[1];
-        for (const x of m.nodi) {
-            x.indirizzo = x.indirizzo === NUOVO ? indirizzo : x.indirizzo;
-        }
-        m.pStart = m.pStart === NUOVO ? indirizzo : m.pStart;
+        imparaNuovo(m, alloca.split(" ")[1]);
     }
 }
 

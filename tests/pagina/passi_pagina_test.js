@@ -13,7 +13,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import * as c from "./pagina_comune.js";
-import { NUOVO, passiAttesi } from "../comune/modello_passi.js";
+import { imparaNuovo, NUOVO, passiAttesi } from "../comune/modello_passi.js";
 const { nuovaPagina, chiudi } = c;
 c.conBrowser();
 
@@ -135,10 +135,9 @@ const FORME = {
 function confronta(letti, attesi, m, dove) {
     const nuovo = letti.find((p) => p.tipo === "alloca");
     const sostituisci = (v) => (v === NUOVO && nuovo ? nuovo.indirizzo : v);
-    for (const x of m.nodi) {
-        x.indirizzo = sostituisci(x.indirizzo);
+    if (nuovo) {
+        imparaNuovo(m, nuovo.indirizzo);
     }
-    m.pStart = sostituisci(m.pStart);
     assert.deepStrictEqual(
         letti.map((p) => [p.tipo, p.indirizzo, p.campo, p.prima, p.dopo]),
         attesi.map((p) => [

@@ -66,7 +66,7 @@ export function nuovaAttesa(documento, parti) {
             const attivo = documento.activeElement;
             if (
                 attivo === null ||
-                attivo === document.body ||
+                attivo === documento.body ||
                 attivo === inviaEl ||
                 trascrizioneEl.contains(attivo)
             ) {

@@ -3,8 +3,8 @@
 // field, Ctrl-D, and the parts of the page whose keys are their own.
 
 // True when `nodo` lies in a part of the page whose keys, clicks and pastes
-// are its own ([data-tasti-propri]: the memory's tree): none of them reaches
-// the program or ends a pause.
+// are its own ([data-tasti-propri]: the memory's tree, the exercises): none
+// of them reaches the program or ends a pause.
 export function eProprio(nodo) {
     return nodo instanceof Element && nodo.closest("[data-tasti-propri]") !== null;
 }

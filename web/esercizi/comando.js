@@ -67,6 +67,14 @@ export function analizza({ prima, passi, scelta }) {
     };
 }
 
+// The new block's pnext and the write that links it, in the order the
+// program made them.
+export function inOrdine(a) {
+    return a.passi.indexOf(a.campoNuovo) < a.passi.indexOf(a.ripuntato)
+        ? [a.campoNuovo, a.ripuntato]
+        : [a.ripuntato, a.campoNuovo];
+}
+
 // The name of the field step `p` writes, for the exercises: pStart, ceLista,
 // or ADDR.elem and ADDR.pnext, the new block named `nuovo` while
 // `nascondiNuovo` (its address is not shown yet).

@@ -8,7 +8,7 @@
 // {tipo, testo, giusta, opzioni: [{valore, nome, misconcezione}]}, the
 // right option first (the page shuffles them), misconcezione null on it.
 import { esadecimale } from "../schema/parole.js";
-import { nomeCampo, nomePuntatore, NUOVO } from "./comando.js";
+import { inOrdine, nomeCampo, nomePuntatore, NUOVO } from "./comando.js";
 import * as M from "./misconcezioni.js";
 
 export const PSTART = "pstart";
@@ -180,8 +180,7 @@ function domandaRipuntato(a) {
 
 // Which of the new node's pnext and the field that links it comes first.
 function domandaOrdine(a) {
-    const primo = a.passi.indexOf(a.campoNuovo) < a.passi.indexOf(a.ripuntato);
-    const [prima, dopo] = primo ? [a.campoNuovo, a.ripuntato] : [a.ripuntato, a.campoNuovo];
+    const [prima, dopo] = inOrdine(a);
     // Linking first: the rest lost where the field held an address, else a
     // node linked before it is filled.
     const sbaglio =

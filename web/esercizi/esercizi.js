@@ -27,8 +27,8 @@
 //   modi(), imposta(modi)   the modes on ("prova", "fai-tu"), as a link
 //                    carries them.
 import { esadecimale } from "../schema/parole.js";
-import { analizza, catenaDa, nomeCampo } from "./comando.js";
-import { domanda, tipiPossibili } from "./domande.js";
+import { analizza, catenaDa, inOrdine, nomeCampo } from "./comando.js";
+import { domanda, LIBERATO, PSTART, RIPUNTATO, tipiPossibili } from "./domande.js";
 import { nuovoFaiTu } from "./fai_tu.js";
 import { GIUSTO, giudica, PRESTO } from "./giudizio.js";
 import { spiega } from "./misconcezioni.js";
@@ -104,21 +104,18 @@ export function nuoviEsercizi(documento, parti) {
     function reale(a, d) {
         const nome = (p) => nomeCampo(p, a.nuovo, false);
         switch (d.tipo) {
-            case "pstart":
+            case PSTART:
                 return (
                     "pStart vale " +
                     esadecimale(a.pStartDopo) +
                     (a.nuovo !== null && a.pStartDopo === a.nuovo ? ", il nuovo nodo" : "")
                 );
-            case "liberato":
+            case LIBERATO:
                 return "il comando ha liberato il blocco " + esadecimale(a.liberati[0]);
-            case "ripuntato":
+            case RIPUNTATO:
                 return nome(a.ripuntato) + " vale " + esadecimale(a.ripuntato.dopo);
             default: {
-                const [x, y] =
-                    a.passi.indexOf(a.campoNuovo) < a.passi.indexOf(a.ripuntato)
-                        ? [a.campoNuovo, a.ripuntato]
-                        : [a.ripuntato, a.campoNuovo];
+                const [x, y] = inOrdine(a);
                 return "il comando scrive prima " + nome(x) + ", poi " + nome(y);
             }
         }

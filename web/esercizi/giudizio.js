@@ -25,7 +25,7 @@ const VARIABILI = new Set(["pStart", "ceLista"]);
 const stessa = (x, y) => x !== null && y !== null && x >>> 0 === y >>> 0;
 
 // True when `azione` is step `p`, as the program made it.
-export function eIlPasso(p, azione) {
+function eIlPasso(p, azione) {
     if (p.tipo !== azione.tipo) {
         return false;
     }

@@ -22,7 +22,7 @@ function nodoIn(a, i) {
 // Where the command works: the node the choice names, as its place in the
 // chain before (from the new node's successor for choice 4, from the block
 // freed for choice 7); -1 where the steps do not say.
-export function posizioneDelComando(a) {
+function posizioneDelComando(a) {
     if (a.scelta === 4 && a.campoNuovo !== null) {
         return a.catena.indexOf(a.campoNuovo.dopo);
     }
