@@ -55,6 +55,10 @@ lista_test_node(condividi tests/pagina/condividi_test.js ${LISTA_PAGINA})
 lista_test_node(primo_schermo tests/pagina/primo_schermo_test.js ${LISTA_PAGINA})
 lista_test_node(albero_pagina tests/pagina/albero_test.js ${LISTA_PAGINA})
 lista_test_node(esercizi_pagina tests/pagina/esercizi_test.js ${LISTA_PAGINA})
+# Each mistake of the exercises' table made on the page, in both modes; the
+# page's texts in the accessibility tree after pastes and commands.
+lista_test_node(sbagli_pagina tests/pagina/sbagli_test.js ${LISTA_PAGINA})
+lista_test_node(accessibilita_pagina tests/pagina/accessibilita_test.js ${LISTA_PAGINA})
 # The steps' benchmark, shortened: steps shown at 1,000 nodes.
 lista_test_node(benchmark_passi bench/passi_bench.js ${LISTA_PAGINA} --steps 300)
 # The tree's benchmark: its keys at 1,000 nodes; the exercises': a question
@@ -62,5 +66,5 @@ lista_test_node(benchmark_passi bench/passi_bench.js ${LISTA_PAGINA} --steps 300
 lista_test_node(benchmark_albero bench/albero_bench.js ${LISTA_PAGINA})
 lista_test_node(benchmark_esercizi bench/esercizi_bench.js ${LISTA_PAGINA} --runs 3)
 set_tests_properties(pagina schema_pagina passi_pagina condividi primo_schermo albero_pagina
-                     esercizi_pagina benchmark_passi benchmark_albero benchmark_esercizi
+                     esercizi_pagina sbagli_pagina accessibilita_pagina benchmark_passi benchmark_albero benchmark_esercizi
                      PROPERTIES TIMEOUT 300)

@@ -26,13 +26,12 @@
 //   rivela()         the reveal, now, if one is due;
 //   modi(), imposta(modi)   the modes on ("prova", "fai-tu"), as a link
 //                    carries them.
-import { esadecimale } from "../schema/parole.js";
-import { analizza, catenaDa, inOrdine, nomeCampo } from "./comando.js";
-import { domanda, LIBERATO, PSTART, RIPUNTATO, tipiPossibili } from "./domande.js";
+import { analizza, catenaDa } from "./comando.js";
+import { domanda, tipiPossibili } from "./domande.js";
 import { nuovoFaiTu } from "./fai_tu.js";
-import { GIUSTO, giudica, PRESTO } from "./giudizio.js";
-import { spiega } from "./misconcezioni.js";
+import { GIUSTO, PRESTO } from "./giudizio.js";
 import { nuovaProva } from "./prova.js";
+import { riscontroAzione, riscontroPrevisione } from "./riscontro.js";
 
 export const PROVA = "prova";
 export const FAI_TU = "fai-tu";
@@ -100,27 +99,6 @@ export function nuoviEsercizi(documento, parti) {
 
     const prova = nuovaProva(documento);
 
-    // What memory holds after the command, for the question asked, in words.
-    function reale(a, d) {
-        const nome = (p) => nomeCampo(p, a.nuovo, false);
-        switch (d.tipo) {
-            case PSTART:
-                return (
-                    "pStart vale " +
-                    esadecimale(a.pStartDopo) +
-                    (a.nuovo !== null && a.pStartDopo === a.nuovo ? ", il nuovo nodo" : "")
-                );
-            case LIBERATO:
-                return "il comando ha liberato il blocco " + esadecimale(a.liberati[0]);
-            case RIPUNTATO:
-                return nome(a.ripuntato) + " vale " + esadecimale(a.ripuntato.dopo);
-            default: {
-                const [x, y] = inOrdine(a);
-                return "il comando scrive prima " + nome(x) + ", poi " + nome(y);
-            }
-        }
-    }
-
     // Asks about the command analysed in `a`; false when no question fits it.
     function chiedi(a) {
         const tipi = tipiPossibili(a);
@@ -131,19 +109,12 @@ export function nuoviEsercizi(documento, parti) {
         domande.set(a.scelta, volte + 1);
         const d = domanda(a, tipi[volte % tipi.length]);
         prova.chiedi(d, (scelta) => {
-            const giusto = scelta.valore === d.giusta.valore;
+            const r = riscontroPrevisione(a, d, scelta);
+            const giusto = r.esito === GIUSTO;
             conti.risposte += 1;
             conti.giuste += giusto ? 1 : 0;
             prova.esito(giusto, d.giusta.valore);
-            const fatto = "Hai scelto " + scelta.nome + "; in memoria: " + reale(a, d) + ".";
-            if (giusto) {
-                scriviRiscontro("Giusto. " + fatto, null);
-            } else {
-                scriviRiscontro(
-                    "Non è così. " + fatto + " " + spiega(scelta.misconcezione, a),
-                    scelta.misconcezione
-                );
-            }
+            scriviRiscontro(r.testo, r.misconcezione);
             aggiornaPunteggio();
             dici((giusto ? "Giusto. " : "Sbagliato. ") + riscontro.textContent);
             rivela();
@@ -202,26 +173,18 @@ export function nuoviEsercizi(documento, parti) {
                 return;
             }
             const a = corrente.analisi;
-            const { esito, misconcezione } = giudica(a, passi.fatti(), passi.stato(), azione);
-            faiTu.esito(esito);
-            if (esito === GIUSTO) {
+            const r = riscontroAzione(a, passi.fatti(), passi.stato(), azione);
+            faiTu.esito(r.esito);
+            scriviRiscontro(r.testo, r.misconcezione);
+            if (r.esito === GIUSTO) {
                 conti.fatti += 1;
                 aggiornaPunteggio();
-                scriviRiscontro("Giusto: è il passo che il programma ha fatto.", null);
                 dici("Passo accettato.");
                 accetta(a);
-            } else if (esito === PRESTO) {
-                scriviRiscontro(
-                    "Questo passo il programma lo fa, ma più avanti: prima ne viene un altro.",
-                    null
-                );
-                dici("Non ancora: " + riscontro.textContent);
+            } else if (r.esito === PRESTO) {
+                dici("Non ancora: " + r.testo);
             } else {
-                scriviRiscontro(
-                    "Non è il passo del programma. " + spiega(misconcezione, a),
-                    misconcezione
-                );
-                dici("Sbagliato. " + riscontro.textContent);
+                dici("Sbagliato. " + r.testo);
             }
         },
         mostrami() {
