@@ -59,8 +59,11 @@ import { nuovoSchema } from "./schema/schema.js";
 
 const campo = document.getElementById("riga");
 
-const albero = nuovoAlbero(document);
-const schema = nuovoSchema(document, albero.aggiorna);
+// A field chosen in the tree or in the drawing goes into the form of Fai tu,
+// when it waits.
+const alCampo = (indirizzo, campo) => esercizi.campo(indirizzo, campo);
+const albero = nuovoAlbero(document, { alCampo });
+const schema = nuovoSchema(document, albero.aggiorna, alCampo);
 const passi = nuoviPassi(document, schema);
 // What the page draws of the program's memory: the steps, and the drawing
 // of the state they choose; while the program runs on input given ahead,
@@ -84,7 +87,9 @@ const attesa = nuovaAttesa(document, {
     trascrizione,
     leggi: (tipo) => schema.leggi(tipo),
     attende: (tipo) => esercizi.attende(tipo === TASTO),
-    riprende: () => esercizi.riprende(),
+    inAttesa: () => esercizi.inAttesa(),
+    passa: (tipo) => esercizi.passa(tipo === TASTO),
+    riprende: (tipo) => esercizi.riprende(tipo === TASTO),
     ridisegna,
     disegnato: () => schema.disegnato(),
 });
@@ -96,14 +101,21 @@ function ridaiTasti() {
     }
 }
 const coda = nuovaCoda({ campo, registro, trascrizione });
-avviaInvio(document, { attesa, coda, registro, anticipo: window.listaAnticipo, ridaiTasti });
+avviaInvio(document, {
+    attesa,
+    coda,
+    registro,
+    anticipo: window.listaAnticipo,
+    ridaiTasti,
+    tocco: () => esercizi.tocco(),
+});
 
 const condivisione = nuovaCondivisione(document, registro, () => esercizi.modi());
 condivisione.modiIniziali().then((modi) => esercizi.imposta(modi));
 avviaSalvaSessione(document, {
     trascrizione,
     ridaiTasti,
-    primaDiSalvare: () => esercizi.rivela(),
+    primaDiSalvare: () => esercizi.chiudi(),
 });
 avviaSalvaSchema(document, { schema, ridaiTasti });
 
@@ -141,6 +153,7 @@ avviaProgramma(document, {
         schema.collega(programma);
         registro.riparti(pezzi);
         passi.collega(programma);
+        esercizi.riparti();
     },
     allaFine: () => ridisegna(),
 });

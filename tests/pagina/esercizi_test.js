@@ -64,6 +64,14 @@ function leggi(pagina) {
                 (e) => e.dataset.indirizzo
             ),
             attesa: document.getElementById("console").dataset.attesa,
+            annuncio: document.getElementById("esercizi-annuncio").textContent,
+            // Where the keys are: an option of the question, a control of
+            // the form, the field, or elsewhere.
+            focoSu: document.activeElement.closest("#domanda .opzione")
+                ? "opzione"
+                : document.activeElement.closest("#fai-tu")
+                  ? "fai-tu:" + (document.activeElement.name || document.activeElement.id)
+                  : document.activeElement.id || document.activeElement.tagName,
         };
     });
 }
@@ -155,6 +163,7 @@ test("random sessions in Mettiti alla prova: every command asked, judged and sho
         // The score is the page's: it starts again with the page.
         let giuste = 0;
         let risposte = 0;
+        let saltate = 0;
         const caso = c.generatore(seme * 104729);
         const m = { ceLista: 0, nodi: [], pStart: "NULL" };
         await c.apri(pagina, INDIRIZZO);
@@ -212,12 +221,32 @@ test("random sessions in Mettiti alla prova: every command asked, judged and sho
                 1,
                 dove + ": the options look different before the answer"
             );
+            // The question has the keys.
+            assert.strictEqual(l.focoSu, "opzione", dove + ": the keys are not on the question");
             if (k % 5 === 4) {
-                // No answer: a key goes on, the output shown first, then the next menu.
+                // No answer: a key typed to the field goes on, or Salta, or
+                // Escape, and then a key; the output shown first, then the
+                // next menu. A skip is counted.
+                const modo = ["campo", "salta", "esc"][Math.floor(k / 5) % 3];
+                if (modo === "salta") {
+                    await pagina.click("#salta");
+                } else if (modo === "esc") {
+                    await pagina.keyboard.press("Escape");
+                }
+                saltate += 1;
+                if (modo !== "campo") {
+                    const saltata = await leggi(pagina);
+                    assert.strictEqual(saltata.domanda, null, dove + ": " + modo);
+                    assert.strictEqual(saltata.attesa, "tasto", dove + ": " + modo);
+                    assert.ok((await c.scritto(pagina)).endsWith(T.PAUSA), dove + ": " + modo);
+                    assert.ok(saltata.annuncio.startsWith("Domanda saltata"), dove);
+                }
+                await pagina.focus("#riga");
                 await c.continua(pagina);
                 const dopo = await leggi(pagina);
                 assert.strictEqual(dopo.domanda, null, dove);
                 assert.strictEqual(dopo.passo, dopo.passi, dove + ": not at the present");
+                assert.ok(dopo.punteggio.endsWith("Domande saltate: " + saltate + "."), dove);
                 impara(m, (await leggi(pagina)).elencati);
                 tutti += previsti.length;
                 continue;
@@ -587,7 +616,7 @@ test("Fai tu by keyboard alone: every write done, the wrong ones refused with th
             }
             assert.strictEqual(
                 r.punteggio.slice(r.punteggio.indexOf("Passi")),
-                "Passi fatti da te: " + fatti + " di " + totale + "."
+                "Passi fatti da te: " + fatti + " di " + totale + ". Domande saltate: 0."
             );
         }
         // The last step done: the present, and the output.

@@ -7,10 +7,12 @@
 // it runs).
 //
 // nuovaAttesa(documento, {trascrizione, leggi, ridisegna, disegnato,
-// attende, riprende}): the wait shows the transcript at each wait; it calls
-// leggi(tipo) as each wait begins, attende(tipo) when the program is to wait
-// for the student (nothing sent is there to take), before the transcript is
-// shown, riprende(tipo) when such a wait ends, before the program runs on,
+// attende, inAttesa, passa, riprende}): the wait shows the transcript at
+// each wait; it calls leggi(tipo) as each wait begins, attende(tipo) when
+// the program is to wait for the student (nothing sent is there to take),
+// before the transcript is shown, inAttesa(tipo) once that wait is on the
+// page, passa(tipo) when a wait takes what was sent ahead at once,
+// riprende(tipo) when a wait for the student ends, before the program runs on,
 // ridisegna(inCorsa) where the page draws what the program holds (inCorsa
 // true while the program runs on input given ahead), and asks
 // disegnato() when that was last done. It gives:
@@ -39,7 +41,8 @@ const RIDISEGNO = 500;
 // The wait of `documento` (see the top of this file).
 export function nuovaAttesa(documento, parti) {
     const { trascrizione, leggi, ridisegna, disegnato } = parti;
-    const { attende = () => {}, riprende = () => {} } = parti;
+    const niente = () => {};
+    const { attende = niente, inAttesa = niente, passa = niente, riprende = niente } = parti;
     const consoleEl = documento.getElementById("console");
     const suggerimento = documento.getElementById("suggerimento");
     const campo = documento.getElementById("riga");
@@ -100,6 +103,7 @@ export function nuovaAttesa(documento, parti) {
         return new Promise((risolvi) => {
             const pronto = prendi();
             if (pronto !== undefined) {
+                passa(tipo);
                 rendi(risolvi, pronto);
                 return;
             }
@@ -107,6 +111,7 @@ export function nuovaAttesa(documento, parti) {
             trascrizione.mostra();
             ridisegna(false);
             segna(tipo, prendi, risolvi);
+            inAttesa(tipo);
         });
     }
 

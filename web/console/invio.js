@@ -3,10 +3,12 @@
 // input end a pause. What was sent before the page's scripts ran
 // (anticipo.js) comes first.
 //
-// avviaInvio(documento, {attesa, coda, registro, anticipo, ridaiTasti}):
-// the field's, the keys' and the page's events, from now on; a key that ends
-// a pause is recorded in `registro`; `anticipo` is what was sent before
-// (window.listaAnticipo); ridaiTasti() gives the field the keys.
+// avviaInvio(documento, {attesa, coda, registro, anticipo, ridaiTasti,
+// tocco}): the field's, the keys' and the page's events, from now on; a key
+// that ends a pause is recorded in `registro`; `anticipo` is what was sent
+// before (window.listaAnticipo); ridaiTasti() gives the field the keys;
+// tocco() is asked first at a tap on the dialogue during a pause: true
+// when the page has taken it (a question waits), and the pause goes on.
 import { eFine, eProprio, incolla, perIlCampo } from "./campo.js";
 
 // What a tap, or a key that is not a character, gives for a pause.
@@ -32,7 +34,8 @@ const TASTI_DELLA_PAGINA = new Set([
 ]);
 
 // Takes the events of the field, the keys and the page (see the top of this file).
-export function avviaInvio(documento, { attesa, coda, registro, anticipo, ridaiTasti }) {
+export function avviaInvio(documento, parti) {
+    const { attesa, coda, registro, anticipo, ridaiTasti, tocco = () => false } = parti;
     const consoleEl = documento.getElementById("console");
     const modulo = documento.getElementById("modulo-riga");
     const campo = documento.getElementById("riga");
@@ -138,13 +141,15 @@ export function avviaInvio(documento, { attesa, coda, registro, anticipo, ridaiT
     // A tap or a click on the dialogue ends a pause and gives the field the
     // keys (inside the tap itself, or a phone keeps its keyboard closed); one
     // that selected text does neither, so that it can be copied, nor does
-    // one on a part whose clicks are its own or on a node of the drawing.
+    // one on a part whose clicks are its own or on a node of the drawing,
+    // nor one that the page takes while a question waits for its answer.
     documento.addEventListener("click", (evento) => {
         if (
             eControllo(evento.target) ||
             eProprio(evento.target) ||
             (evento.target instanceof Element && evento.target.closest(".nodo") !== null) ||
-            String(window.getSelection()) !== ""
+            String(window.getSelection()) !== "" ||
+            (attesa.inPausa() && tocco())
         ) {
             return;
         }

@@ -9,12 +9,16 @@
 //
 // With a mode on, at each pause that ends a command with steps, the page
 // shows the state before the command (passi.trattieni) and asks (prova.js)
-// or offers the form (fai_tu.js); the reveal comes with the answer, with
-// the command's last step, with a key that ends the pause, with the mode
-// turned off, or before the session is saved. #punteggio says the score,
-// #riscontro why an answer was right or wrong (data-misconcezione), and a
-// polite live region (#esercizi-annuncio) says each question, verdict and
-// action once.
+// or offers the form (fai_tu.js); the question or the form takes the keys
+// and comes into view, and the hint under the transcript says to answer
+// it. The reveal comes with the answer, with the command's last step, with
+// a skip (#salta, Escape in the exercise, or a key that ends the pause),
+// with the mode turned off, or before the session is saved (these two
+// uncounted). A pause passed with no wait, on input given ahead, is a skip
+// too. #punteggio says the score, #riscontro why an answer was right or
+// wrong (data-misconcezione), until the next command or a new run; a
+// polite live region (#esercizi-annuncio) says each question, verdict,
+// skip and action once.
 //
 // nuoviEsercizi(documento, {passi, trascrizione, scelta, mostraSchema,
 // ridaiTasti}): `scelta()` is the choice the program read for the last
@@ -22,8 +26,19 @@
 // gives the field the keys once a command's exercise is over. It gives:
 //   attende(pausa)   the program waits for the student, at a pause when
 //                    `pausa`: a command may be asked about;
-//   riprende()       that wait has ended: the reveal, if one is due;
-//   rivela()         the reveal, now, if one is due;
+//   inAttesa()       that wait is on the page: the question or the form,
+//                    if any, takes the keys and comes into view;
+//   passa(pausa)     the program took what it waits for at once, from
+//                    input given ahead: at a pause, the command is skipped;
+//   riprende(pausa)  that wait has ended: the reveal, if one is due (at a
+//                    pause that ends a question unanswered: a skip);
+//   tocco()          a tap on the dialogue: true when a question or form
+//                    waits, which it brings into view, rather than the tap
+//                    ending the pause;
+//   campo(indirizzo, campo)  puts that field in the form of Fai tu, if it
+//                    waits: true when it did;
+//   chiudi()         the question or form closed, uncounted, and the reveal;
+//   riparti()        a new run of the program: the score starts again;
 //   modi(), imposta(modi)   the modes on ("prova", "fai-tu"), as a link
 //                    carries them.
 import { analizza, catenaDa } from "./comando.js";
@@ -36,23 +51,61 @@ import { riscontroAzione, riscontroPrevisione } from "./riscontro.js";
 export const PROVA = "prova";
 export const FAI_TU = "fai-tu";
 
+const ESC = "Escape";
+const SALTATA = "Domanda saltata: il comando è mostrato com'è andato.";
+
+// The blocks `blocchi` (addresses) named in words as the drawing names
+// them, for the form: {indirizzo, nome, nuovo}. `catena` is the chain of
+// the memory shown, `nuovo` the block the command allocated, `liberati`
+// those it has freed so far.
+function nomina(blocchi, catena, nuovo, liberati) {
+    const n = catena.length;
+    return blocchi.map((indirizzo) => {
+        const i = catena.indexOf(indirizzo);
+        const eNuovo = indirizzo === nuovo;
+        let nome;
+        if (liberati.includes(indirizzo)) {
+            nome = "liberato";
+        } else if (i < 0) {
+            nome = eNuovo ? "il nuovo nodo" : "non collegato";
+        } else {
+            const estremi = [i === 0 ? "Fondo" : "", i === n - 1 ? "Testa" : ""].filter(Boolean);
+            nome =
+                "nodo " +
+                (i + 1) +
+                (estremi.length > 0 ? ", " + estremi.join(" e ") : "") +
+                (eNuovo ? ": il nuovo nodo" : "");
+        }
+        return { indirizzo, nome, nuovo: eNuovo };
+    });
+}
+
 // The exercises of `documento` (see the top of this file).
 export function nuoviEsercizi(documento, parti) {
     const { passi, trascrizione, scelta, mostraSchema, ridaiTasti } = parti;
     const elemento = (id) => documento.getElementById(id);
     const pulsanti = { [PROVA]: elemento("modo-prova"), [FAI_TU]: elemento("modo-fai-tu") };
+    const esercizi = elemento("esercizi");
     const punteggio = elemento("punteggio");
     const riscontro = elemento("riscontro");
     const annuncio = elemento("esercizi-annuncio");
+    const salta = elemento("salta");
     const sezione = elemento("schema");
+    const suggerimentoTasto = elemento("suggerimento-tasto");
+    const suggerimentoEsercizio = elemento("suggerimento-esercizio");
 
     let modo = null; // the mode on: PROVA, FAI_TU or null
-    // The command being asked about: {analisi, modo, svelato}.
+    // The command being asked about: {analisi, modo, svelato}; it waits for
+    // the student until svelato.
     let corrente = null;
-    const conti = { giuste: 0, risposte: 0, fatti: 0, passi: 0 };
+    let conti = { giuste: 0, risposte: 0, fatti: 0, passi: 0, saltate: 0 };
     // Questions asked for each choice, so that the kinds that fit a command
     // take turns whatever comes between.
-    const domande = new Map();
+    let domande = new Map();
+    // #riscontro speaks of a command that has ended: the next one empties it.
+    let riscontroPassato = false;
+
+    const inAttesaDelloStudente = () => corrente !== null && !corrente.svelato;
 
     // Says `testo` in the exercises' live region.
     function dici(testo) {
@@ -70,6 +123,8 @@ export function nuoviEsercizi(documento, parti) {
             conti.fatti +
             " di " +
             conti.passi +
+            ". Domande saltate: " +
+            conti.saltate +
             ".";
     }
 
@@ -83,6 +138,15 @@ export function nuoviEsercizi(documento, parti) {
         }
     }
 
+    // Shows whether a question or the form waits for the student: the Salta
+    // button and the hint that says to answer.
+    function segnaAttesa() {
+        const aspetta = inAttesaDelloStudente();
+        salta.hidden = !aspetta;
+        suggerimentoTasto.hidden = aspetta;
+        suggerimentoEsercizio.hidden = !aspetta;
+    }
+
     // ---- The reveal -------------------------------------------------------------------
 
     function rivela() {
@@ -90,9 +154,36 @@ export function nuoviEsercizi(documento, parti) {
             return;
         }
         corrente.svelato = true;
+        segnaAttesa();
         passi.rilascia();
         trascrizione.rilascia();
         trascrizione.portaInVista();
+    }
+
+    // The question or the form taken away, and the reveal.
+    function chiudiTutto() {
+        rivela();
+        prova.nascondi();
+        faiTu.nascondi();
+    }
+
+    // One question or command more left unanswered, said once.
+    function contaSaltata() {
+        conti.saltate += 1;
+        aggiornaPunteggio();
+        scriviRiscontro(SALTATA, null);
+        dici(SALTATA + " Domande saltate: " + conti.saltate + ".");
+    }
+
+    // The student skips what waits: counted, and the reveal; the keys go
+    // back to the field, where the next key ends the pause.
+    function saltaOra() {
+        if (!inAttesaDelloStudente()) {
+            return;
+        }
+        contaSaltata();
+        chiudiTutto();
+        ridaiTasti();
     }
 
     // ---- Mettiti alla prova -----------------------------------------------------------
@@ -126,8 +217,8 @@ export function nuoviEsercizi(documento, parti) {
 
     // ---- Fai tu -----------------------------------------------------------------------
 
-    // The blocks drawn now: the chain, the other live blocks, then those the
-    // command has freed so far.
+    // The blocks drawn now, named: the chain, the other live blocks, then
+    // those the command has freed so far.
     function blocchiDisegnati(a) {
         const stato = passi.stato();
         const catena = catenaDa(stato.pStart, stato.blocchi);
@@ -137,7 +228,7 @@ export function nuoviEsercizi(documento, parti) {
             .slice(0, passi.fatti())
             .filter((p) => p.tipo === "libera")
             .map((p) => p.indirizzo);
-        return [...catena, ...altri, ...liberati];
+        return nomina([...catena, ...altri, ...liberati], catena, a.nuovo, liberati);
     }
 
     // Shows the form for the command's next step.
@@ -167,9 +258,11 @@ export function nuoviEsercizi(documento, parti) {
         }
     }
 
+    const inFaiTu = () => inAttesaDelloStudente() && corrente.modo === FAI_TU;
+
     const faiTu = nuovoFaiTu(documento, {
         fai(azione) {
-            if (corrente === null || corrente.svelato || corrente.modo !== FAI_TU) {
+            if (!inFaiTu()) {
                 return;
             }
             const a = corrente.analisi;
@@ -181,6 +274,7 @@ export function nuoviEsercizi(documento, parti) {
                 aggiornaPunteggio();
                 dici("Passo accettato.");
                 accetta(a);
+                faiTu.accettato(azione);
             } else if (r.esito === PRESTO) {
                 dici("Non ancora: " + r.testo);
             } else {
@@ -188,7 +282,7 @@ export function nuoviEsercizi(documento, parti) {
             }
         },
         mostrami() {
-            if (corrente === null || corrente.svelato || corrente.modo !== FAI_TU) {
+            if (!inFaiTu()) {
                 return;
             }
             faiTu.esito("");
@@ -202,9 +296,7 @@ export function nuoviEsercizi(documento, parti) {
 
     function imposta(nuovo) {
         if (nuovo !== modo) {
-            rivela();
-            prova.nascondi();
-            faiTu.nascondi();
+            chiudiTutto();
             modo = nuovo;
             for (const [nome, pulsante] of Object.entries(pulsanti)) {
                 pulsante.setAttribute("aria-pressed", String(nome === modo));
@@ -218,11 +310,30 @@ export function nuoviEsercizi(documento, parti) {
     for (const [nome, pulsante] of Object.entries(pulsanti)) {
         pulsante.addEventListener("click", () => imposta(modo === nome ? null : nome));
     }
+    salta.addEventListener("click", saltaOra);
+    esercizi.addEventListener("keydown", (evento) => {
+        if (evento.key === ESC && inAttesaDelloStudente()) {
+            evento.preventDefault();
+            saltaOra();
+        }
+    });
     aggiornaPunteggio();
+
+    // True when a command just ended would be asked about: a mode on, the
+    // drawing shown.
+    const siChiede = () => modo !== null && !sezione.hidden;
+
+    // The next command begins: the words about the last one go.
+    function nuovoComando() {
+        if (riscontroPassato) {
+            riscontroPassato = false;
+            scriviRiscontro("", null);
+        }
+    }
 
     return {
         attende(pausa) {
-            if (!pausa || modo === null || sezione.hidden) {
+            if (!pausa || !siChiede()) {
                 return;
             }
             const trattenuto = passi.trattieni();
@@ -236,6 +347,7 @@ export function nuoviEsercizi(documento, parti) {
             if (modo === PROVA) {
                 if (!chiedi(a)) {
                     rivela();
+                    return;
                 }
             } else {
                 conti.passi += a.passi.length;
@@ -244,14 +356,67 @@ export function nuoviEsercizi(documento, parti) {
                 mostraModulo(a);
                 dici("Fai tu i passi di questo comando: " + a.passi.length + ".");
             }
+            segnaAttesa();
         },
-        riprende() {
+        inAttesa() {
+            if (!inAttesaDelloStudente()) {
+                return;
+            }
+            if (corrente.modo === PROVA) {
+                prova.guarda();
+            } else {
+                faiTu.guarda();
+            }
+        },
+        passa(pausa) {
+            if (!pausa) {
+                nuovoComando();
+            } else if (siChiede() && passi.passiUltimo() > 0) {
+                contaSaltata();
+            }
+        },
+        riprende(pausa) {
+            if (!pausa) {
+                nuovoComando();
+            } else {
+                if (inAttesaDelloStudente()) {
+                    contaSaltata();
+                }
+                riscontroPassato = true;
+            }
             rivela();
             corrente = null;
+            segnaAttesa();
             prova.nascondi();
             faiTu.nascondi();
         },
-        rivela,
+        tocco() {
+            if (!inAttesaDelloStudente()) {
+                return false;
+            }
+            if (corrente.modo === PROVA) {
+                prova.inVista();
+            } else {
+                faiTu.inVista();
+            }
+            return true;
+        },
+        campo: (indirizzo, nome) => inFaiTu() && faiTu.scegliCampo(indirizzo, nome),
+        chiudi() {
+            chiudiTutto();
+            segnaAttesa();
+        },
+        riparti() {
+            chiudiTutto();
+            corrente = null;
+            segnaAttesa();
+            conti = { giuste: 0, risposte: 0, fatti: 0, passi: 0, saltate: 0 };
+            domande = new Map();
+            riscontroPassato = false;
+            scriviRiscontro("", null);
+            faiTu.esito("");
+            aggiornaPunteggio();
+        },
         modi: () => (modo === null ? [] : [modo]),
         imposta: (modi) =>
             imposta(modi.includes(PROVA) ? PROVA : modi.includes(FAI_TU) ? FAI_TU : null),

@@ -1,22 +1,38 @@
 // The form of "Fai tu" (#fai-tu): plain controls, keyboard first, for one
 // action on the list's memory: select[name=azione] (alloca, scrive,
 // libera); for a write, select[name=campo] (pStart, ceLista, and elem and
-// pnext of every block drawn) and its value, [name=valore] (for a pointer a
-// select of NULL and every block's address, for ceLista 0 or 1, for elem a
-// text field); for a free, select[name=blocco]; the button "Fai" and
-// #fai-tu-mostrami ("Mostrami"). #fai-tu[data-esito] says how the last
+// pnext of every block drawn, the new block's first) and its value,
+// [name=valore] (for a pointer a select of NULL and every block's address,
+// for ceLista 0 or 1, for elem a text field); for a free,
+// select[name=blocco]; the button "Fai" and #fai-tu-mostrami ("Mostrami").
+// Every option names its block in words as the drawing does, and Enter in
+// any control but a button does Fai. #fai-tu[data-esito] says how the last
 // action went.
 //
 // nuovoFaiTu(documento, {fai, mostrami}) calls fai(azione) with each action
-// made (as giudizio.js takes it) and mostrami() at "Mostrami"; it gives:
+// made (as giudizio.js takes it; a value for elem also as `testo`, the text
+// typed) and mostrami() at "Mostrami"; it gives:
 //   mostra(blocchi, titolo)  the form, its fields and values for the blocks
-//                            `blocchi` (their addresses, in order), under
+//                            `blocchi` ({indirizzo, nome, nuovo}, in the
+//                            drawing's order; `nome` in words, `nuovo` for
+//                            the block the command allocated), under
 //                            `titolo`;
+//   guarda()                 gives the form's first control the keys and
+//                            brings the form into view;
+//   inVista()                brings the form into view;
+//   scegliCampo(indirizzo, campo)  a write of that field (indirizzo 0 for
+//                            pStart and ceLista) put in the form, the keys
+//                            on its value; false where the form lists no
+//                            such field;
+//   accettato(azione)        the action was the program's step: after a
+//                            write the keys go to the list of fields, for
+//                            the next one;
 //   esito(esito)             marks how the last action went ("" for none);
 //   nascondi()               takes the form away.
 import { esadecimale } from "../schema/parole.js";
 
 const NULLO = "NULL";
+const VARIABILI = ["pStart", "ceLista"];
 
 // The form of `documento` (see the top of this file).
 export function nuovoFaiTu(documento, { fai, mostrami }) {
@@ -30,17 +46,23 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
     const rigaValore = documento.getElementById("fai-tu-riga-valore");
     const rigaBlocco = documento.getElementById("fai-tu-riga-blocco");
     const etichettaValore = documento.getElementById("fai-tu-etichetta-valore");
-    let indirizzi = [];
+    // What each option stands for, by its value: the fields ({indirizzo,
+    // campo}) and the blocks (their addresses); and the blocks as listed.
+    let campi = new Map();
+    let indirizzi = new Map();
     let elencati = null; // the blocks the selects list now, as one text
 
-    const opzione = (valore) => new Option(valore, valore);
+    const opzione = (testo, valore) => new Option(testo, valore);
+    // The value and the words of each block's option.
+    const valoreDi = (b) => esadecimale(b.indirizzo);
+    const paroleDi = (b) => esadecimale(b.indirizzo) + " (" + b.nome + ")";
 
     // Puts in place of the value's control the one the field chosen takes,
     // the only element named "valore".
     function controlloValore() {
-        const scelto = campo.value;
+        const scelto = campi.get(campo.value);
         let controllo;
-        if (scelto.endsWith(".elem")) {
+        if (scelto.campo === "elem") {
             controllo = documento.createElement("input");
             controllo.type = "text";
             controllo.inputMode = "decimal";
@@ -48,13 +70,19 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
             controllo.spellcheck = false;
         } else {
             controllo = documento.createElement("select");
-            const valori = scelto === "ceLista" ? ["0", "1"] : [NULLO, ...indirizzi];
-            controllo.append(...valori.map((v) => opzione(v)));
+            if (scelto.campo === "ceLista") {
+                controllo.append(opzione("0", "0"), opzione("1", "1"));
+            } else {
+                controllo.append(
+                    opzione(NULLO, NULLO),
+                    ...[...indirizzi.values()].map((b) => opzione(paroleDi(b), valoreDi(b)))
+                );
+            }
         }
         controllo.name = "valore";
         controllo.id = "fai-tu-valore-controllo";
         posto.replaceChildren(controllo);
-        etichettaValore.textContent = "Valore di " + scelto;
+        etichettaValore.textContent = "Valore di " + campo.selectedOptions[0].text;
     }
 
     // Shows the controls the action chosen takes.
@@ -69,25 +97,32 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
     function mostra(blocchi, testo) {
         titolo.textContent = testo;
         modulo.hidden = false;
-        const nuovi = blocchi.map(esadecimale);
-        if (nuovi.join() === elencati) {
+        const elenco = blocchi.map((b) => paroleDi(b) + (b.nuovo ? "+" : "")).join();
+        if (elenco === elencati) {
             return;
         }
-        indirizzi = nuovi;
-        elencati = nuovi.join();
+        elencati = elenco;
         const campoPrima = campo.value;
         const bloccoPrima = blocco.value;
-        campo.replaceChildren(
-            opzione("pStart"),
-            opzione("ceLista"),
-            ...indirizzi.flatMap((a) => [opzione(a + ".elem"), opzione(a + ".pnext")])
-        );
-        blocco.replaceChildren(...indirizzi.map((a) => opzione(a)));
+        indirizzi = new Map(blocchi.map((b) => [valoreDi(b), b]));
+        campi = new Map(VARIABILI.map((v) => [v, { indirizzo: 0, campo: v, parole: v }]));
+        const perCampi = [...blocchi.filter((b) => b.nuovo), ...blocchi.filter((b) => !b.nuovo)];
+        for (const b of perCampi) {
+            for (const nome of ["elem", "pnext"]) {
+                campi.set(valoreDi(b) + "." + nome, {
+                    indirizzo: b.indirizzo,
+                    campo: nome,
+                    parole: valoreDi(b) + "." + nome + " (" + b.nome + ")",
+                });
+            }
+        }
+        campo.replaceChildren(...[...campi].map(([valore, c]) => opzione(c.parole, valore)));
+        blocco.replaceChildren(...blocchi.map((b) => opzione(paroleDi(b), valoreDi(b))));
         // A choice still there stays chosen.
-        if ([...campo.options].some((o) => o.value === campoPrima)) {
+        if (campi.has(campoPrima)) {
             campo.value = campoPrima;
         }
-        if ([...blocco.options].some((o) => o.value === bloccoPrima)) {
+        if (indirizzi.has(bloccoPrima)) {
             blocco.value = bloccoPrima;
         }
         controlloValore();
@@ -101,28 +136,22 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
             return { tipo };
         }
         if (tipo === "libera") {
-            return { tipo, indirizzo: parseInt(blocco.value, 16) };
+            return { tipo, indirizzo: indirizzi.get(blocco.value).indirizzo };
         }
-        const scelto = campo.value;
-        const valore = modulo.elements.namedItem("valore").value.trim();
-        if (scelto === "pStart" || scelto === "ceLista") {
-            return {
-                tipo,
-                indirizzo: 0,
-                campo: scelto,
-                valore: scelto === "ceLista" ? Number(valore) : puntatore(valore),
-            };
+        const { indirizzo, campo: nome } = campi.get(campo.value);
+        const testo = modulo.elements.namedItem("valore").value.trim();
+        if (nome === "elem") {
+            return { tipo, indirizzo, campo: nome, valore: Number(testo.replace(",", ".")), testo };
         }
-        const [indirizzo, nome] = scelto.split(".");
-        return {
-            tipo,
-            indirizzo: parseInt(indirizzo, 16),
-            campo: nome,
-            valore: nome === "elem" ? Number(valore.replace(",", ".")) : puntatore(valore),
-        };
+        if (nome === "ceLista") {
+            return { tipo, indirizzo, campo: nome, valore: Number(testo) };
+        }
+        const valore = testo === NULLO ? 0 : indirizzi.get(testo).indirizzo;
+        return { tipo, indirizzo, campo: nome, valore };
     }
 
-    const puntatore = (valore) => (valore === NULLO ? 0 : parseInt(valore, 16));
+    // Brings the form into view, whole if the screen can hold it.
+    const inVista = () => modulo.scrollIntoView({ block: "nearest" });
 
     azione.addEventListener("change", righe);
     campo.addEventListener("change", controlloValore);
@@ -130,10 +159,40 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
         evento.preventDefault();
         fai(leggi());
     });
+    // Enter in a list does Fai, as it does in the value's text field.
+    modulo.addEventListener("keydown", (evento) => {
+        if (evento.key === "Enter" && evento.target instanceof HTMLSelectElement) {
+            evento.preventDefault();
+            modulo.requestSubmit();
+        }
+    });
     documento.getElementById("fai-tu-mostrami").addEventListener("click", () => mostrami());
 
     return {
         mostra,
+        guarda() {
+            azione.focus({ preventScroll: true });
+            inVista();
+        },
+        inVista,
+        scegliCampo(indirizzo, nome) {
+            const valore = VARIABILI.includes(nome) ? nome : esadecimale(indirizzo) + "." + nome;
+            if (modulo.hidden || !campi.has(valore)) {
+                return false;
+            }
+            azione.value = "scrive";
+            campo.value = valore;
+            controlloValore();
+            righe();
+            modulo.elements.namedItem("valore").focus({ preventScroll: true });
+            inVista();
+            return true;
+        },
+        accettato(fatta) {
+            if (fatta.tipo === "scrive" && !modulo.hidden) {
+                campo.focus({ preventScroll: true });
+            }
+        },
         esito(esito) {
             if (esito) {
                 modulo.dataset.esito = esito;

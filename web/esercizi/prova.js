@@ -8,6 +8,9 @@
 //                            scelto(opzione) at the first choice;
 //   esito(giusto, valore)    marks the question answered, right or wrong,
 //                            and the right option (data-giusta), `valore`;
+//   guarda()                 gives the first option the keys and brings the
+//                            question into view;
+//   inVista()                brings the question into view;
 //   nascondi()               takes the question away.
 
 // `elenco` in a random order.
@@ -54,8 +57,21 @@ export function nuovaProva(documento) {
         riquadro.hidden = false;
     }
 
+    // Brings the question into view, whole if the screen can hold it.
+    function inVista() {
+        riquadro.scrollIntoView({ block: "nearest" });
+    }
+
     return {
         chiedi,
+        guarda() {
+            const prima = opzioni.querySelector(".opzione");
+            if (prima !== null) {
+                prima.focus({ preventScroll: true });
+            }
+            inVista();
+        },
+        inVista,
         esito(giusto, valore) {
             riquadro.dataset.esito = giusto ? "giusto" : "sbagliato";
             for (const pulsante of opzioni.children) {

@@ -35,6 +35,7 @@
 //   avanza()                shows one more of its steps;
 //   fatti(), stato()        how many of them are shown, and the state after
 //                           them (read it, do not keep it);
+//   passiUltimo()           how many steps the last command ended made;
 //   rilascia()              back to the present. While a command is held
 //                           back the step buttons do nothing.
 import { nuovoCodice } from "./codice.js";
@@ -42,6 +43,21 @@ import { frase, valore } from "./frasi.js";
 import { statoPassato } from "./passato.js";
 import { nuovaRegistrazione } from "./registrazione.js";
 import { esadecimale } from "../schema/parole.js";
+
+// The words for a command held back of `n` steps, `k` of them shown: the
+// memory drawn is the one after those shown.
+function fraseTrattenuto(n, k) {
+    const inizio = "Il comando appena eseguito ha " + n + (n === 1 ? " passo" : " passi") + "; ";
+    if (k === 0) {
+        return inizio + "nessuno è ancora mostrato: la memoria com'era prima del comando.";
+    }
+    return (
+        inizio +
+        (k === 1
+            ? "ne è mostrato 1: la memoria com'era dopo di esso."
+            : "ne sono mostrati " + k + ": la memoria com'era dopo di loro.")
+    );
+}
 
 // Passo per passo in `documento` (see the top of this file).
 export function nuoviPassi(documento, schema) {
@@ -148,13 +164,7 @@ export function nuoviPassi(documento, schema) {
         segnaRiga(passo >= 0 ? r.passo(passo).riga : 0);
 
         statoTesto.textContent = trattenuto
-            ? "Il comando appena eseguito ha " +
-              (trattenuto.a - trattenuto.da) +
-              (trattenuto.a - trattenuto.da === 1 ? " passo" : " passi") +
-              "; ne " +
-              (r.cursore - trattenuto.da === 1 ? "è mostrato " : "sono mostrati ") +
-              (r.cursore - trattenuto.da) +
-              ": la memoria com'era prima di loro."
+            ? fraseTrattenuto(trattenuto.a - trattenuto.da, r.cursore - trattenuto.da)
             : passato
               ? "Stai guardando il passo " +
                 r.cursore +
@@ -271,6 +281,14 @@ export function nuoviPassi(documento, schema) {
             }
         },
         fatti: () => (trattenuto === null ? 0 : registrazione.cursore - trattenuto.da),
+        passiUltimo() {
+            const r = registrazione;
+            if (r === null || r.comandi === 0) {
+                return 0;
+            }
+            const { da, a } = r.comandoDi(r.comandi - 1);
+            return a - da;
+        },
         stato: () => registrazione.stato(),
         rilascia() {
             if (trattenuto !== null) {

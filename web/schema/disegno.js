@@ -23,8 +23,9 @@ const NOMI_STATO = {
 };
 
 // One node: its name at the ends, its address, its element and its next
-// pointer, and its state in words as well as in its look.
-function disegnaNodo(indirizzo, elem, pnext, stato, nome, scritto) {
+// pointer (each field's element with its data-campo, and in `campi` the
+// field it draws), and its state in words as well as in its look.
+function disegnaNodo(campi, indirizzo, elem, pnext, stato, nome, scritto) {
     const nodo = crea("li", "nodo");
     if (scritto) {
         nodo.dataset.scritto = scritto;
@@ -41,23 +42,32 @@ function disegnaNodo(indirizzo, elem, pnext, stato, nome, scritto) {
     if (NOMI_STATO[stato]) {
         testa.appendChild(crea("span", "etichetta", NOMI_STATO[stato]));
     }
-    const campi = crea("div", "campi");
-    campi.appendChild(crea("span", "campo campo-elem", "elem " + elem));
-    campi.appendChild(crea("span", "campo campo-pnext", "pnext " + esadecimale(pnext)));
+    const riga = crea("div", "campi");
+    for (const [campo, testo] of [
+        ["elem", "elem " + elem],
+        ["pnext", "pnext " + esadecimale(pnext)],
+    ]) {
+        const e = crea("span", "campo campo-" + campo, testo);
+        e.dataset.campo = campo;
+        campi.set(e, { indirizzo, campo });
+        riga.appendChild(e);
+    }
     const riquadro = crea("div", "riquadro");
-    riquadro.append(testa, campi);
+    riquadro.append(testa, riga);
     nodo.appendChild(riquadro);
     return nodo;
 }
 
 // `n` nodes in a list of class `classe`, a long chain folded; `voce(i)`
 // gives the i-th ({indirizzo, elem, pnext, stato, nome}), asked only of
-// those shown.
-function disegnaElenco(classe, n, voce) {
+// those shown; `campi` learns each field drawn.
+function disegnaElenco(campi, classe, n, voce) {
     const elenco = crea("ol", classe);
     const aggiungi = (i) => {
         const v = voce(i);
-        elenco.appendChild(disegnaNodo(v.indirizzo, v.elem, v.pnext, v.stato, v.nome, v.scritto));
+        elenco.appendChild(
+            disegnaNodo(campi, v.indirizzo, v.elem, v.pnext, v.stato, v.nome, v.scritto)
+        );
     };
     const { primi, nascosti, ultimiDa } = piega(n);
     for (let i = 0; i < primi; ++i) {
@@ -82,8 +92,11 @@ function disegnaElenco(classe, n, voce) {
 // written), `sciolti` (blocks off the chain: {indirizzo, elem, pnext}),
 // `pendente` (pStart points to a freed block) and `scritto` (the field
 // the step wrote: {indirizzo, campo}, indirizzo 0 for pStart and ceLista).
+// `campi`, if given, a WeakMap, learns the field each field's element
+// draws ({indirizzo, campo}, indirizzo 0 for pStart and ceLista).
 export function disegna(stato) {
     const { contenitore, descrizione, lettura, fatto, uscita, dove } = stato;
+    const campi = stato.campi || new WeakMap();
     const formatta = (v) => (v === null ? NON_SCRITTO : stato.formatta(v));
     const { catena } = lettura;
     const n = catena.indirizzi.length;
@@ -98,6 +111,7 @@ export function disegna(stato) {
         celista.dataset.scritto = "ceLista";
     }
     celista.appendChild(crea("span", "variabile", "ceLista"));
+    campi.set(celista, { indirizzo: 0, campo: "ceLista" });
     celista.appendChild(document.createTextNode(" = " + lettura.ceLista));
     variabili.appendChild(celista);
     const pstart = crea("p", "pstart");
@@ -112,6 +126,7 @@ export function disegna(stato) {
         pstart.dataset.scritto = "pStart";
     }
     pstart.appendChild(crea("span", "variabile", "pStart"));
+    campi.set(pstart, { indirizzo: 0, campo: "pStart" });
     pstart.appendChild(document.createTextNode(" = "));
     pstart.appendChild(crea("span", "valore", esadecimale(lettura.pStart)));
     if (pstart.dataset.stato === "valido") {
@@ -130,7 +145,7 @@ export function disegna(stato) {
         nome: [i === 0 ? "Fondo" : "", i === n - 1 ? "Testa" : ""].filter(Boolean).join(" e "),
         scritto: segnato(catena.indirizzi[i]),
     });
-    disegno.appendChild(disegnaElenco("catena", n, voce));
+    disegno.appendChild(disegnaElenco(campi, "catena", n, voce));
     if (catena.nota !== null) {
         disegno.appendChild(crea("p", "nota", testoNota(catena.nota)));
     }
@@ -141,6 +156,7 @@ export function disegna(stato) {
         for (const b of sciolti) {
             elenco.appendChild(
                 disegnaNodo(
+                    campi,
                     b.indirizzo,
                     formatta(b.elem),
                     b.pnext,
@@ -155,7 +171,7 @@ export function disegna(stato) {
     if (fatto.liberati.length > 0) {
         disegno.appendChild(crea("h3", "titolo-liberati", "Liberati dall'ultimo comando"));
         disegno.appendChild(
-            disegnaElenco("liberati", fatto.liberati.length, (i) => ({
+            disegnaElenco(campi, "liberati", fatto.liberati.length, (i) => ({
                 indirizzo: fatto.liberati[i].indirizzo,
                 elem: formatta(fatto.liberati[i].elem),
                 pnext: fatto.liberati[i].pnext,

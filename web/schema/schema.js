@@ -35,7 +35,9 @@
 //   formatta(valore)    a value as the program prints it;
 //   scelta()            the choice the program held at the last pause.
 // Each time it draws, it tells alDisegno(stato, formatta) what it drew
-// ({lettura, fatto, uscita}), for what follows the drawing.
+// ({lettura, fatto, uscita}), for what follows the drawing; a click on a
+// field drawn (pStart, ceLista, a node's elem or pnext) is told to
+// alCampo(indirizzo, campo), indirizzo 0 for pStart and ceLista.
 import { disegna } from "./disegno.js";
 import { effetto } from "./effetto.js";
 import { leggiStato, nuovoPosto } from "./lettura.js";
@@ -44,9 +46,11 @@ import { NON_SCRITTO } from "./parole.js";
 // Follows one instance of the program at a time (`programma`: its HEAPU8,
 // taken anew at each read since it is replaced when memory grows, and its
 // value formatter) and draws into `documento`'s #schema.
-export function nuovoSchema(documento, alDisegno = () => {}) {
+export function nuovoSchema(documento, alDisegno = () => {}, alCampo = () => {}) {
     const sezione = documento.getElementById("schema");
     const contenitore = documento.getElementById("schema-disegno");
+    // The field that each field's element of the drawing draws.
+    let campi = new WeakMap();
     const descrizione = documento.getElementById("schema-testo");
     let programma = null;
     let dove = null;
@@ -93,8 +97,12 @@ export function nuovoSchema(documento, alDisegno = () => {}) {
             return;
         }
         if (passato !== null) {
+            campi = new WeakMap();
             disegna(
-                Object.assign({ contenitore, descrizione, uscita: false, dove, formatta }, passato)
+                Object.assign(
+                    { contenitore, descrizione, uscita: false, dove, formatta, campi },
+                    passato
+                )
             );
             if (!inCorsa) {
                 alDisegno(Object.assign({ uscita: false }, passato), scritto);
@@ -105,7 +113,17 @@ export function nuovoSchema(documento, alDisegno = () => {}) {
             }
             if (lettura !== null) {
                 performance.mark("lista-schema-inizio");
-                disegna({ contenitore, descrizione, lettura, fatto, uscita, dove, formatta });
+                campi = new WeakMap();
+                disegna({
+                    contenitore,
+                    descrizione,
+                    lettura,
+                    fatto,
+                    uscita,
+                    dove,
+                    formatta,
+                    campi,
+                });
                 performance.measure("lista-schema", "lista-schema-inizio");
                 if (!inCorsa) {
                     alDisegno({ lettura, fatto, uscita }, scritto);
@@ -114,6 +132,16 @@ export function nuovoSchema(documento, alDisegno = () => {}) {
         }
         disegnato = performance.now();
     }
+
+    contenitore.addEventListener("click", (evento) => {
+        for (let e = evento.target; e !== null && e !== contenitore; e = e.parentElement) {
+            const campo = campi.get(e);
+            if (campo !== undefined) {
+                alCampo(campo.indirizzo, campo.campo);
+                return;
+            }
+        }
+    });
 
     return {
         collega(nuovo) {
