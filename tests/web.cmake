@@ -65,6 +65,8 @@ lista_test_node(benchmark_passi bench/passi_bench.js ${LISTA_PAGINA} --steps 300
 # shown after a command's pause at 1,000 nodes, shortened.
 lista_test_node(benchmark_albero bench/albero_bench.js ${LISTA_PAGINA})
 lista_test_node(benchmark_esercizi bench/esercizi_bench.js ${LISTA_PAGINA} --runs 3)
+# The keys of a 4-step insertion in Fai tu, by keyboard alone.
+lista_test_node(benchmark_tasti bench/tasti_bench.js ${LISTA_PAGINA})
 set_tests_properties(pagina schema_pagina passi_pagina condividi primo_schermo albero_pagina
-                     esercizi_pagina sbagli_pagina accessibilita_pagina benchmark_passi benchmark_albero benchmark_esercizi
-                     PROPERTIES TIMEOUT 300)
+                     esercizi_pagina sbagli_pagina accessibilita_pagina benchmark_passi
+                     benchmark_albero benchmark_esercizi benchmark_tasti PROPERTIES TIMEOUT 300)

@@ -384,7 +384,15 @@ test("Mettiti alla prova: Salva la sessione and the mode turned off show the out
     fs.rmSync(cartella, { recursive: true });
     assert.ok(salvato.endsWith(T.PAUSA), "the saved session lacks the output held back");
     assert.ok((await c.scritto(pagina)).endsWith(T.PAUSA), "saving did not show it");
-    assert.strictEqual((await leggi(pagina)).attesa, "tasto");
+    // Saving closes the question, as turning the mode off does, uncounted.
+    const salvata = await leggi(pagina);
+    assert.strictEqual(salvata.attesa, "tasto");
+    assert.strictEqual(salvata.domanda, null, "saving left the question open");
+    assert.strictEqual(await pagina.isHidden("#salta"), true);
+    assert.strictEqual(
+        salvata.punteggio,
+        "Previsioni giuste: 0 di 0. Passi fatti da te: 0 di 0. Domande saltate: 0."
+    );
     await pagina.focus("#riga");
     await c.continua(pagina);
     await c.invia(pagina, "6");
@@ -401,6 +409,153 @@ test("Mettiti alla prova: Salva la sessione and the mode turned off show the out
         "turning the mode off did not show the output"
     );
     assert.strictEqual(await pagina.getAttribute("#modo-prova", "aria-pressed"), "false");
+    await chiudi(pagina);
+});
+
+// Where `selettore` lies on the screen: whole in view, its top in view, or out.
+function dove(pagina, selettore) {
+    return pagina.evaluate((s) => {
+        const r = document.querySelector(s).getBoundingClientRect();
+        const alto = window.innerHeight;
+        if (r.top >= 0 && r.bottom <= alto) {
+            return "in vista";
+        }
+        return r.top >= 0 && r.top < alto ? "in cima" : "fuori";
+    }, selettore);
+}
+
+// The hint under the transcript, as it reads now.
+function suggerimento(pagina) {
+    return pagina.evaluate(() =>
+        Array.from(document.querySelectorAll("#suggerimento > span"), (e) =>
+            e.hidden ? "" : e.textContent
+        )
+            .join("")
+            .replace(/\s+/g, " ")
+    );
+}
+
+test("a question or the form waits for its answer: it has the keys and the view, a tap brings it back and does not end the pause", async () => {
+    const schermi = [
+        { nome: "320 px", viewport: { width: 320, height: 640 }, isMobile: true, hasTouch: true },
+        { nome: "360 px", viewport: { width: 360, height: 740 }, isMobile: true, hasTouch: true },
+        { nome: "desktop", viewport: { width: 1280, height: 800 } },
+    ];
+    for (const { nome, ...opzioni } of schermi) {
+        const pagina = await nuovaPagina(opzioni);
+        await c.conLista(pagina, INDIRIZZO, [1, 2, 3]);
+        const generico = await suggerimento(pagina);
+        await pagina.click("#modo-prova");
+        await pagina.focus("#riga");
+        for (const { modo, righe, fuoco, riquadro } of [
+            { modo: null, righe: ["5"], fuoco: "opzione", riquadro: "#domanda" },
+            {
+                modo: "#modo-fai-tu",
+                righe: ["2", "4"],
+                fuoco: "fai-tu:azione",
+                riquadro: "#fai-tu",
+            },
+        ]) {
+            const quando = nome + ", " + riquadro;
+            if (modo !== null) {
+                await pagina.click(modo);
+                await pagina.focus("#riga");
+            }
+            for (const r of righe) {
+                await c.invia(pagina, r);
+            }
+            const prima = await c.aspetta(pagina, "tasto");
+            const scritto = await c.scritto(pagina);
+            assert.strictEqual((await leggi(pagina)).focoSu, fuoco, quando);
+            assert.notStrictEqual(await dove(pagina, riquadro), "fuori", quando + ": not in view");
+            assert.strictEqual(await pagina.isVisible("#salta"), true, quando);
+            const detto = await suggerimento(pagina);
+            assert.notStrictEqual(detto, generico, quando + ": the hint says to press a key");
+            assert.ok(detto.includes("Salta"), quando + ": " + detto);
+            // Out of view, a tap on the dialogue brings it back; the pause goes on.
+            await pagina.evaluate(() => {
+                window.getSelection().removeAllRanges();
+                window.scrollTo(0, 0);
+            });
+            if (opzioni.hasTouch) {
+                await pagina.tap("#trascrizione");
+            } else {
+                await pagina.click("#trascrizione");
+            }
+            assert.deepStrictEqual(
+                await c.stato(pagina),
+                prima,
+                quando + ": the tap ended the pause"
+            );
+            assert.strictEqual(await c.scritto(pagina), scritto, quando);
+            assert.notStrictEqual(
+                await dove(pagina, riquadro),
+                "fuori",
+                quando + ": not brought back "
+            );
+            assert.strictEqual(await pagina.isVisible(riquadro), true, quando + ": taken away");
+            assert.strictEqual((await leggi(pagina)).focoSu, fuoco, quando + ": the keys not back");
+            // Skipped: the hint is the plain one again, and a key goes on.
+            await pagina.click("#salta");
+            assert.strictEqual(await suggerimento(pagina), generico, quando);
+            assert.strictEqual(await pagina.isHidden("#salta"), true, quando);
+            await c.continua(pagina);
+        }
+        await chiudi(pagina);
+    }
+});
+
+test("a paste with a mode on skips the questions of the commands it runs through, counted; Ricomincia starts the score again", async () => {
+    const pagina = await nuovaPagina();
+    await c.conLista(pagina, INDIRIZZO, [1, 2]);
+    await pagina.click("#modo-prova");
+    await pagina.focus("#riga");
+    // 2, 3 and 4 have steps, 8 has none; the last, 5, waits with its question.
+    await c.incollaTesto(pagina, "2\n5\nx3\n6\nx4\n9\n2\nx8\nx5\n");
+    await c.aspetta(pagina, "tasto");
+    let l = await leggi(pagina);
+    assert.strictEqual(
+        l.punteggio,
+        "Previsioni giuste: 0 di 0. Passi fatti da te: 0 di 0. Domande saltate: 3."
+    );
+    // A key typed to the field skips the last one too.
+    await pagina.focus("#riga");
+    await c.continua(pagina);
+    l = await leggi(pagina);
+    assert.ok(l.punteggio.endsWith("Domande saltate: 4."), l.punteggio);
+    assert.strictEqual(l.riscontro, null);
+    assert.ok(l.annuncio.startsWith("Domanda saltata"), l.annuncio);
+    // An answer: its words stay while the menu waits, and go with the next command.
+    await c.invia(pagina, "6");
+    await c.aspetta(pagina, "tasto");
+    await pagina.click("#domanda .opzione >> nth=0");
+    assert.notStrictEqual(await pagina.textContent("#riscontro"), "");
+    await c.continua(pagina);
+    assert.notStrictEqual(
+        await pagina.textContent("#riscontro"),
+        "",
+        "emptied before the next command"
+    );
+    await c.invia(pagina, "8");
+    assert.strictEqual(await pagina.textContent("#riscontro"), "", "kept through the next command");
+    assert.strictEqual((await leggi(pagina)).riscontro, null);
+    await c.continua(pagina);
+    // Ricomincia: the score and the words start again, the mode stays.
+    await c.invia(pagina, "9");
+    await pagina.focus("#riga");
+    await c.continua(pagina);
+    await c.invia(pagina, "0");
+    await c.continua(pagina);
+    await c.aspetta(pagina, "fine");
+    await pagina.click("#ricomincia");
+    await c.aspetta(pagina, "riga");
+    l = await leggi(pagina);
+    assert.strictEqual(
+        l.punteggio,
+        "Previsioni giuste: 0 di 0. Passi fatti da te: 0 di 0. Domande saltate: 0."
+    );
+    assert.strictEqual(await pagina.textContent("#riscontro"), "");
+    assert.strictEqual(await pagina.getAttribute("#modo-prova", "aria-pressed"), "true");
     await chiudi(pagina);
 });
 
@@ -647,6 +802,68 @@ test("Fai tu by keyboard alone: every write done, the wrong ones refused with th
     await c.continua(pagina);
     await c.aspetta(pagina, "fine");
     assert.strictEqual(await c.scritto(pagina), await dialogoAtteso(pagina), "the dialogue");
+    await chiudi(pagina);
+});
+
+// The options of the list `selettore`, as "value = words".
+function opzioniDi(pagina, selettore) {
+    return pagina.$$eval(selettore + " option", (o) => o.map((x) => x.value + " = " + x.text));
+}
+
+test("Fai tu in a few keys: the lists name each block in words, Enter in a list does Fai, a field clicked in the drawing goes into the form", async () => {
+    const pagina = await nuovaPagina({ viewport: { width: 1100, height: 900 } });
+    await c.conLista(pagina, INDIRIZZO, [1, 2, 3]);
+    const [a, b, cc] = (await leggi(pagina)).disegnati;
+    await pagina.click("#modo-fai-tu");
+    await pagina.focus("#riga");
+    await c.invia(pagina, "3");
+    await c.invia(pagina, "4");
+    await c.aspetta(pagina, "tasto");
+    const nomi = [a + " (nodo 1, Fondo)", b + " (nodo 2)", cc + " (nodo 3, Testa)"];
+    assert.deepStrictEqual(
+        await opzioniDi(pagina, "#fai-tu [name=blocco]"),
+        [a, b, cc].map((x, i) => x + " = " + nomi[i])
+    );
+    // Enter in the first list does Fai: the allocation, the program's first step.
+    assert.strictEqual((await leggi(pagina)).focoSu, "fai-tu:azione");
+    await pagina.keyboard.press("Enter");
+    let l = await leggi(pagina);
+    assert.strictEqual(l.passo, l.passi - 3, "Enter in a list did not do Fai");
+    const nuovo = l.elencati[0].split(" ")[1];
+    const campi = await opzioniDi(pagina, "#fai-tu [name=campo]");
+    assert.deepStrictEqual(campi.slice(0, 4), [
+        nuovo + ".elem = " + nuovo + ".elem (il nuovo nodo)",
+        nuovo + ".pnext = " + nuovo + ".pnext (il nuovo nodo)",
+        "pStart = pStart",
+        "ceLista = ceLista",
+    ]);
+    assert.ok(campi.includes(cc + ".pnext = " + cc + ".pnext (nodo 3, Testa)"), campi.join("; "));
+    // The Testa's pnext clicked in the drawing: a write of it, its value to choose.
+    await pagina.click('#schema-disegno .nodo[data-indirizzo="' + cc + '"] [data-campo="pnext"]');
+    assert.strictEqual(await pagina.inputValue("#fai-tu [name=azione]"), "scrive");
+    assert.strictEqual(await pagina.inputValue("#fai-tu [name=campo]"), cc + ".pnext");
+    assert.strictEqual((await leggi(pagina)).focoSu, "fai-tu:valore");
+    assert.deepStrictEqual(await opzioniDi(pagina, "#fai-tu [name=valore]"), [
+        "NULL = NULL",
+        ...[a, b, cc].map((x, i) => x + " = " + nomi[i]),
+        nuovo + " = " + nuovo + " (il nuovo nodo)",
+    ]);
+    // Enter on the value: Fai, a step the program makes later.
+    await pagina.selectOption("#fai-tu [name=valore]", nuovo);
+    await pagina.focus("#fai-tu [name=valore]");
+    await pagina.keyboard.press("Enter");
+    l = await leggi(pagina);
+    assert.strictEqual(l.faiTu, "sbagliato", "linking before filling is not refused");
+    assert.strictEqual(l.passo, l.passi - 3);
+    // The new node's elem clicked, its value typed, Enter.
+    await pagina.click('#schema-disegno .nodo[data-indirizzo="' + nuovo + '"] [data-campo="elem"]');
+    assert.strictEqual(await pagina.inputValue("#fai-tu [name=campo]"), nuovo + ".elem");
+    await pagina.keyboard.type("4");
+    await pagina.keyboard.press("Enter");
+    l = await leggi(pagina);
+    assert.strictEqual(l.passo, l.passi - 2);
+    // After a write the keys are on the list of fields, for the next one.
+    assert.strictEqual(l.focoSu, "fai-tu:campo");
     await chiudi(pagina);
 });
 

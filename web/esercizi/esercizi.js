@@ -147,6 +147,15 @@ export function nuoviEsercizi(documento, parti) {
         suggerimentoEsercizio.hidden = !aspetta;
     }
 
+    // The question or the form that waits takes the keys and comes into view.
+    function mostraDomanda() {
+        if (corrente.modo === PROVA) {
+            prova.guarda();
+        } else {
+            faiTu.guarda();
+        }
+    }
+
     // ---- The reveal -------------------------------------------------------------------
 
     function rivela() {
@@ -359,13 +368,8 @@ export function nuoviEsercizi(documento, parti) {
             segnaAttesa();
         },
         inAttesa() {
-            if (!inAttesaDelloStudente()) {
-                return;
-            }
-            if (corrente.modo === PROVA) {
-                prova.guarda();
-            } else {
-                faiTu.guarda();
+            if (inAttesaDelloStudente()) {
+                mostraDomanda();
             }
         },
         passa(pausa) {
@@ -394,11 +398,7 @@ export function nuoviEsercizi(documento, parti) {
             if (!inAttesaDelloStudente()) {
                 return false;
             }
-            if (corrente.modo === PROVA) {
-                prova.inVista();
-            } else {
-                faiTu.inVista();
-            }
+            mostraDomanda();
             return true;
         },
         campo: (indirizzo, nome) => inFaiTu() && faiTu.scegliCampo(indirizzo, nome),

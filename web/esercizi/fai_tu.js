@@ -1,7 +1,8 @@
 // The form of "Fai tu" (#fai-tu): plain controls, keyboard first, for one
 // action on the list's memory: select[name=azione] (alloca, scrive,
-// libera); for a write, select[name=campo] (pStart, ceLista, and elem and
-// pnext of every block drawn, the new block's first) and its value,
+// libera); for a write, select[name=campo] (the new block's elem and pnext
+// first, then pStart, ceLista, and elem and pnext of every other block
+// drawn) and its value,
 // [name=valore] (for a pointer a select of NULL and every block's address,
 // for ceLista 0 or 1, for elem a text field); for a free,
 // select[name=blocco]; the button "Fai" and #fai-tu-mostrami ("Mostrami").
@@ -19,7 +20,6 @@
 //                            `titolo`;
 //   guarda()                 gives the form's first control the keys and
 //                            brings the form into view;
-//   inVista()                brings the form into view;
 //   scegliCampo(indirizzo, campo)  a write of that field (indirizzo 0 for
 //                            pStart and ceLista) put in the form, the keys
 //                            on its value; false where the form lists no
@@ -51,6 +51,9 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
     let campi = new Map();
     let indirizzi = new Map();
     let elencati = null; // the blocks the selects list now, as one text
+    // The field and the block the student chose for this command, if any:
+    // they stay chosen while listed; otherwise each list starts at its first.
+    let scelti = { campo: null, blocco: null };
 
     const opzione = (testo, valore) => new Option(testo, valore);
     // The value and the words of each block's option.
@@ -102,28 +105,33 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
             return;
         }
         elencati = elenco;
-        const campoPrima = campo.value;
-        const bloccoPrima = blocco.value;
         indirizzi = new Map(blocchi.map((b) => [valoreDi(b), b]));
-        campi = new Map(VARIABILI.map((v) => [v, { indirizzo: 0, campo: v, parole: v }]));
-        const perCampi = [...blocchi.filter((b) => b.nuovo), ...blocchi.filter((b) => !b.nuovo)];
-        for (const b of perCampi) {
-            for (const nome of ["elem", "pnext"]) {
-                campi.set(valoreDi(b) + "." + nome, {
-                    indirizzo: b.indirizzo,
-                    campo: nome,
-                    parole: valoreDi(b) + "." + nome + " (" + b.nome + ")",
-                });
+        // The new block's fields first, where the command is building it,
+        // then pStart and ceLista, then the other blocks as drawn.
+        campi = new Map();
+        const diBlocchi = (elenco) => {
+            for (const b of elenco) {
+                for (const nome of ["elem", "pnext"]) {
+                    campi.set(valoreDi(b) + "." + nome, {
+                        indirizzo: b.indirizzo,
+                        campo: nome,
+                        parole: valoreDi(b) + "." + nome + " (" + b.nome + ")",
+                    });
+                }
             }
+        };
+        diBlocchi(blocchi.filter((b) => b.nuovo));
+        for (const v of VARIABILI) {
+            campi.set(v, { indirizzo: 0, campo: v, parole: v });
         }
+        diBlocchi(blocchi.filter((b) => !b.nuovo));
         campo.replaceChildren(...[...campi].map(([valore, c]) => opzione(c.parole, valore)));
         blocco.replaceChildren(...blocchi.map((b) => opzione(paroleDi(b), valoreDi(b))));
-        // A choice still there stays chosen.
-        if (campi.has(campoPrima)) {
-            campo.value = campoPrima;
+        if (campi.has(scelti.campo)) {
+            campo.value = scelti.campo;
         }
-        if (indirizzi.has(bloccoPrima)) {
-            blocco.value = bloccoPrima;
+        if (indirizzi.has(scelti.blocco)) {
+            blocco.value = scelti.blocco;
         }
         controlloValore();
         righe();
@@ -154,7 +162,11 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
     const inVista = () => modulo.scrollIntoView({ block: "nearest" });
 
     azione.addEventListener("change", righe);
-    campo.addEventListener("change", controlloValore);
+    campo.addEventListener("change", () => {
+        scelti.campo = campo.value;
+        controlloValore();
+    });
+    blocco.addEventListener("change", () => (scelti.blocco = blocco.value));
     modulo.addEventListener("submit", (evento) => {
         evento.preventDefault();
         fai(leggi());
@@ -174,7 +186,6 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
             azione.focus({ preventScroll: true });
             inVista();
         },
-        inVista,
         scegliCampo(indirizzo, nome) {
             const valore = VARIABILI.includes(nome) ? nome : esadecimale(indirizzo) + "." + nome;
             if (modulo.hidden || !campi.has(valore)) {
@@ -182,6 +193,7 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
             }
             azione.value = "scrive";
             campo.value = valore;
+            scelti.campo = valore;
             controlloValore();
             righe();
             modulo.elements.namedItem("valore").focus({ preventScroll: true });
@@ -201,7 +213,11 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
             }
         },
         nascondi() {
+            // The next command's form starts anew.
             modulo.hidden = true;
+            scelti = { campo: null, blocco: null };
+            elencati = null;
+            azione.selectedIndex = 0;
         },
     };
 }

@@ -10,7 +10,6 @@
 //                            and the right option (data-giusta), `valore`;
 //   guarda()                 gives the first option the keys and brings the
 //                            question into view;
-//   inVista()                brings the question into view;
 //   nascondi()               takes the question away.
 
 // `elenco` in a random order.
@@ -57,11 +56,6 @@ export function nuovaProva(documento) {
         riquadro.hidden = false;
     }
 
-    // Brings the question into view, whole if the screen can hold it.
-    function inVista() {
-        riquadro.scrollIntoView({ block: "nearest" });
-    }
-
     return {
         chiedi,
         guarda() {
@@ -69,9 +63,8 @@ export function nuovaProva(documento) {
             if (prima !== null) {
                 prima.focus({ preventScroll: true });
             }
-            inVista();
+            riquadro.scrollIntoView({ block: "nearest" });
         },
-        inVista,
         esito(giusto, valore) {
             riquadro.dataset.esito = giusto ? "giusto" : "sbagliato";
             for (const pulsante of opzioni.children) {
