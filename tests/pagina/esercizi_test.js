@@ -735,6 +735,15 @@ test("Fai tu by keyboard alone: every write done, the wrong ones refused with th
             const dove = "command " + righe.join(" ") + ", step " + (k + 1);
             const l = await leggi(pagina);
             assert.strictEqual(l.passo, tutti + k, dove);
+            // The steps' words say which memory is drawn: after those shown.
+            const detto = await pagina.textContent("#passo-stato");
+            const atteso =
+                k === 0
+                    ? "nessuno è ancora mostrato: la memoria com'era prima del comando."
+                    : k === 1
+                      ? "ne è mostrato 1: la memoria com'era dopo di esso."
+                      : "ne sono mostrati " + k + ": la memoria com'era dopo di loro.";
+            assert.ok(detto.endsWith(atteso), dove + ": " + detto);
             for (const modello of prima[k] || []) {
                 const sbaglio = JSON.parse(
                     JSON.stringify(modello)
