@@ -121,7 +121,7 @@ function domandeAttese(prima, scelta, pos, previsti) {
         2: () => (n > 0 ? { [c0[0]]: TEF } : { NULL: PN }),
         3: () => (n > 0 ? { nuovo: TEF } : { NULL: PN }),
         5: () => ({ [c0[0]]: n > 1 ? TEF : UDL }),
-        6: () => (n > 1 ? { [c0[1]]: TEF } : { [c0[0]]: LNA }),
+        6: () => (n > 1 ? { [c0[1]]: TEF } : { [c0[0]]: UDL }),
         9: () => ({ NULL: LNA }),
     };
     if (pstart[scelta]) {

@@ -112,7 +112,7 @@ function domandaPstart(a) {
             if (n > 1) {
                 aggiungi(a.catena[1], M.TESTA_E_FONDO);
             } else {
-                aggiungi(vecchio, M.LIBERA_NON_AZZERA);
+                aggiungi(vecchio, M.USA_DOPO_LIBERA);
             }
             break;
         case 9:
@@ -195,7 +195,7 @@ function domandaOrdine(a) {
             nomeCampo(a.campoNuovo, a.nuovo) +
             " e " +
             nomeCampo(a.ripuntato, a.nuovo) +
-            ": quale dei due scrive per primo?",
+            ": quale dei due viene scritto per primo?",
         giusta,
         opzioni: [giusta, campoDi(a, dopo, sbaglio)],
     };

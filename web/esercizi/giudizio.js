@@ -2,7 +2,10 @@
 // steps. The next action must be the program's next step as it really
 // happened; a later step of the same command is early ("presto"), unless it
 // is one of the mistakes that a belief explains; any other action is wrong,
-// with the belief that explains it (misconcezioni.js).
+// with the belief that explains it (misconcezioni.js), the same as the
+// answer that predicts it in "Mettiti alla prova" gets, or, for a field
+// the command writes given a value that no belief predicts,
+// valore-sbagliato.
 //
 // giudica(a, fatti, stato, azione): `a` is the command's analysis
 // (comando.js), `fatti` how many of its steps are done, `stato` the memory
@@ -130,11 +133,50 @@ function errore(a, fatti, stato, azione) {
     return null;
 }
 
-// The belief behind an action that is no step of the command.
-function perché(a, stato, azione) {
+// The belief behind an action that is no step of the command. The same
+// mistake gets the same id as the answer that predicts it in "Mettiti alla
+// prova" (domande.js); a field the program writes, given a value that no
+// belief predicts, is VALORE_SBAGLIATO.
+function perché(a, fatti, stato, azione) {
+    const n = a.catena.length;
     const b = blocco(azione);
-    if (a.scelta === 9 && azione.tipo === "scrive" && azione.campo === "pStart") {
+    const scrive = azione.tipo === "scrive";
+    const suPstart = scrive && azione.campo === "pStart";
+    const sulNuovoPnext =
+        scrive && a.nuovo !== null && stessa(b, a.nuovo) && azione.campo === "pnext";
+    const v = azione.valore;
+    // pStart at choice 9, or left at the blocks freed before choice 1.
+    if (a.scelta === 9 && suPstart) {
         return M.LIBERA_NON_AZZERA;
+    }
+    if (a.scelta === 1 && suPstart && v !== NULLO && stessa(v, a.prima.pStart)) {
+        return M.LIBERA_NON_AZZERA;
+    }
+    // Choice 3: the walk stopped at the last but one; the new node's pnext
+    // pointed to the first node, as inserting at Fondo does.
+    if (
+        a.scelta === 3 &&
+        scrive &&
+        azione.campo === "pnext" &&
+        n > 1 &&
+        stessa(b, a.catena[n - 2]) &&
+        stessa(v, a.nuovo)
+    ) {
+        return M.NODO_SBAGLIATO;
+    }
+    if (a.scelta === 3 && sulNuovoPnext && n > 0 && stessa(v, a.catena[0])) {
+        return M.TESTA_E_FONDO;
+    }
+    // pStart left where it was: at choice 2, as if the new node went to the
+    // other end; at choice 5, as if the last went; on one node, at 5 and 6,
+    // the address of the node freed.
+    if (suPstart && n > 0 && stessa(v, a.catena[0])) {
+        if (a.scelta === 2 || (a.scelta === 5 && n > 1)) {
+            return M.TESTA_E_FONDO;
+        }
+        if (n === 1 && (a.scelta === 5 || a.scelta === 6)) {
+            return M.USA_DOPO_LIBERA;
+        }
     }
     if (altroEstremo(a, azione)) {
         return M.TESTA_E_FONDO;
@@ -145,31 +187,65 @@ function perché(a, stato, azione) {
     if (azione.tipo === "alloca") {
         return a.scelta === 1 ? M.PSTART_E_UN_NODO : M.PERDITA;
     }
-    if ((a.scelta === 4 || a.scelta === 7) && b !== null && a.catena.includes(b)) {
-        return M.NODO_SBAGLIATO;
-    }
-    if (azione.tipo === "libera") {
+    // Choice 6: a field of the node it frees.
+    if (
+        a.scelta === 6 &&
+        scrive &&
+        azione.campo === "pnext" &&
+        n > 0 &&
+        stessa(b, a.catena[n - 1])
+    ) {
         return M.USA_DOPO_LIBERA;
     }
-    if (azione.campo === "ceLista") {
-        return azione.valore === 0 && a.catena.length > 0 ? M.PERDITA : M.PSTART_E_UN_NODO;
+    // NULL for pStart, on an empty list, at an insertion.
+    if (suPstart && n === 0 && (a.scelta === 2 || a.scelta === 3) && v === NULLO) {
+        return M.PSTART_E_UN_NODO;
     }
-    if (azione.campo === "elem") {
-        const scrittoDa = a.passi.find((p) => p.tipo === "scrive" && p.campo === "elem");
-        if (scrittoDa && stessa(scrittoDa.indirizzo, b)) {
+    // The new node's pnext: one off at choice 4, or not keeping the rest.
+    if (sulNuovoPnext && a.campoNuovo !== null && !stessa(v, a.campoNuovo.dopo)) {
+        if (a.scelta === 4) {
+            const j = a.catena.indexOf(a.campoNuovo.dopo);
+            if (j >= 0 && (stessa(v, a.catena[j - 1]) || stessa(v, a.catena[j + 1]))) {
+                return M.NODO_SBAGLIATO;
+            }
+        }
+        return a.campoNuovo.dopo === NULLO ? M.VALORE_SBAGLIATO : M.PERDE_LA_LISTA;
+    }
+    // A field the program writes, with another value.
+    const suo = M.passoDelCampo(a, azione);
+    if (suo !== null && suo.indice >= fatti) {
+        return M.VALORE_SBAGLIATO;
+    }
+    // Choices 4 and 7: another node's pnext, or at choice 7 another node
+    // freed, one off.
+    if (a.scelta === 4 || a.scelta === 7) {
+        const suUnNodo =
+            (scrive && azione.campo === "pnext") || (a.scelta === 7 && azione.tipo === "libera");
+        if (suUnNodo && a.catena.includes(b)) {
             return M.NODO_SBAGLIATO;
         }
-        return stessa(b, stato.pStart) ? M.PSTART_E_UN_NODO : M.NODO_SBAGLIATO;
+        // pStart for the pnext of node 1: position 1, one off.
+        const ripunta = a.passi.find(
+            (p) => p.tipo === "scrive" && p.campo === "pnext" && !stessa(p.indirizzo, a.nuovo)
+        );
+        if (suPstart && ripunta !== undefined && stessa(ripunta.indirizzo, a.catena[0])) {
+            return M.NODO_SBAGLIATO;
+        }
     }
-    // A pointer: the new block's pnext that does not keep the rest, or a
-    // write that leaves a live block out of the list.
-    if (a.campoNuovo !== null && stessa(b, a.nuovo) && azione.campo === "pnext") {
-        return a.campoNuovo.dopo === NULLO ? M.NODO_SBAGLIATO : M.PERDE_LA_LISTA;
+    if (azione.tipo === "libera") {
+        return a.scelta === 6 && a.catena.includes(b) ? M.NODO_SBAGLIATO : M.USA_DOPO_LIBERA;
     }
+    if (azione.campo === "ceLista") {
+        return azione.valore === 0 && n > 0 ? M.PERDITA : M.NODO_SBAGLIATO;
+    }
+    if (azione.campo === "elem") {
+        return stessa(b, stato.pStart) && suo === null ? M.PSTART_E_UN_NODO : M.NODO_SBAGLIATO;
+    }
+    // A pointer that leaves a live block out of the list.
     const prima = new Set(catenaDa(stato.pStart, stato.blocchi));
     const blocchi = new Map(stato.blocchi);
     let pStart = stato.pStart;
-    if (azione.campo === "pStart") {
+    if (suPstart) {
         pStart = azione.valore;
     } else if (blocchi.has(b)) {
         blocchi.set(b, Object.assign({}, blocchi.get(b), { pnext: azione.valore }));
@@ -194,5 +270,5 @@ export function giudica(a, fatti, stato, azione) {
     if (a.passi.slice(fatti + 1).some((p) => eIlPasso(p, azione))) {
         return { esito: PRESTO, misconcezione: null };
     }
-    return { esito: SBAGLIATO, misconcezione: perché(a, stato, azione) };
+    return { esito: SBAGLIATO, misconcezione: perché(a, fatti, stato, azione) };
 }
