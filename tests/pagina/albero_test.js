@@ -4,12 +4,15 @@
 // back, none of them reaching the program; the tree and the drawing in
 // step both ways, at the present and in the past; what a screen reader
 // hears, from Chromium's accessibility tree; the list code line by line;
-// the audit and the fit with the tree open.
+// the audit and the fit with the tree open; the Enter on a field offered
+// first to whoever made the tree (alCampo), on a tree of its own.
 //
 // Usage: node albero_test.js PATH/lista.html
 // Needs what the page's tests need.
 import assert from "node:assert";
+import fs from "node:fs";
 import path from "node:path";
+import { fileURLToPath } from "node:url";
 import { test } from "node:test";
 import * as c from "./pagina_comune.js";
 import { applica, formatta, nuovoModello } from "../comune/modello.js";
@@ -564,4 +567,128 @@ test("the audit finds nothing and the page fits, the tree open, at the present a
         await c.controllaLarghezza(pagina, nome);
         await chiudi(pagina);
     }
+});
+
+// ---- The Enter on a field, offered first ------------------------------------------------------
+
+// The page's own modules, served from a made-up site (a module needs one),
+// with a page that holds only a tree, made with an alCampo that records
+// each call and answers window.risposta.
+const SITO = "http://lista.prova/";
+const WEB = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../web");
+const SOLO_ALBERO = `<!doctype html><html lang="it"><title>albero</title>
+<button id="esplora-memoria">Esplora la memoria</button>
+<div id="schema-disegno" aria-hidden="true"></div>
+<ul id="albero-memoria" role="tree" aria-label="memoria"></ul>
+<p id="lettura-annuncio" aria-live="polite"></p>
+<script type="module">
+import { nuovoAlbero } from "./web/albero/albero.js";
+window.chiesti = [];
+window.risposta = false;
+const albero = nuovoAlbero(document, {
+    alCampo(indirizzo, campo) {
+        window.chiesti.push([indirizzo, campo]);
+        return window.risposta;
+    },
+});
+window.aggiorna = (lettura, liberati) =>
+    albero.aggiorna(
+        { lettura, fatto: { nuovi: new Set(), liberati }, uscita: false },
+        (v) => v.toFixed(2)
+    );
+window.pronto = true;
+</script>`;
+
+test("Enter on a field is offered first to alCampo, with its block's address; true keeps it", async () => {
+    const pagina = await nuovaPagina();
+    await pagina.route(SITO + "**", (r) => {
+        const { pathname } = new URL(r.request().url());
+        if (pathname.startsWith("/web/")) {
+            r.fulfill({
+                contentType: "text/javascript",
+                body: fs.readFileSync(path.join(WEB, pathname.slice("/web/".length))),
+            });
+        } else {
+            r.fulfill({ contentType: "text/html; charset=utf-8", body: SOLO_ALBERO });
+        }
+    });
+    await pagina.goto(SITO + "albero.html");
+    await pagina.waitForFunction(() => window.pronto === true);
+    const A = 0x00525f80;
+    const B = 0x00525f90;
+    const F = 0x00526000;
+    await pagina.evaluate(
+        ([a, b, f]) =>
+            window.aggiorna(
+                {
+                    ceLista: 1,
+                    pStart: a,
+                    catena: { indirizzi: [a, b], elementi: [1.5, 2.5], fine: 0, nota: null },
+                },
+                [{ indirizzo: f, elem: 9, pnext: 0 }]
+            ),
+        [A, B, F]
+    );
+    const blocco = (indirizzo) => "nodo:0x" + indirizzo.toString(16).padStart(8, "0");
+    // Each case: the item with the focus (the block's fields opened first),
+    // alCampo's answer, the call expected, where the focus is after Enter.
+    const CASI = [
+        { voce: "ceLista", risposta: true, chiesto: [0, "ceLista"], dopo: "ceLista" },
+        { voce: "pStart", risposta: true, chiesto: [0, "pStart"], dopo: "pStart" },
+        { voce: "pStart", risposta: false, chiesto: [0, "pStart"], dopo: blocco(A) },
+        {
+            voce: blocco(A) + ":elem",
+            risposta: true,
+            chiesto: [A, "elem"],
+            dopo: blocco(A) + ":elem",
+        },
+        {
+            voce: blocco(A) + ":pnext",
+            risposta: true,
+            chiesto: [A, "pnext"],
+            dopo: blocco(A) + ":pnext",
+        },
+        { voce: blocco(A) + ":pnext", risposta: false, chiesto: [A, "pnext"], dopo: blocco(B) },
+        {
+            voce: blocco(F) + ":pnext",
+            risposta: false,
+            chiesto: [F, "pnext"],
+            dopo: blocco(F) + ":pnext",
+        },
+        // A block's own item is no field: Enter opens or closes it, unasked.
+        { voce: blocco(B), risposta: true, chiesto: null, dopo: blocco(B) },
+    ];
+    for (const { voce, risposta, chiesto, dopo } of CASI) {
+        const dove = voce + ", alCampo answering " + risposta;
+        const padre = voce.split(":").slice(0, 2).join(":");
+        if (padre !== voce && (await pagina.$('[data-chiave="' + voce + '"]')) === null) {
+            await pagina.focus('[data-chiave="' + padre + '"]');
+            await pagina.keyboard.press("ArrowRight");
+        }
+        await pagina.focus('[data-chiave="' + voce + '"]');
+        const aperto = await pagina.getAttribute(
+            '[data-chiave="' + blocco(B) + '"]',
+            "aria-expanded"
+        );
+        await pagina.evaluate((r) => {
+            window.risposta = r;
+            window.chiesti = [];
+        }, risposta);
+        await pagina.keyboard.press("Enter");
+        const { chiesti, fuoco } = await pagina.evaluate(() => ({
+            chiesti: window.chiesti,
+            fuoco: document.activeElement.dataset.chiave,
+        }));
+        assert.deepStrictEqual(chiesti, chiesto === null ? [] : [chiesto], dove);
+        assert.strictEqual(fuoco, dopo, dove);
+        if (chiesto === null) {
+            assert.notStrictEqual(
+                await pagina.getAttribute('[data-chiave="' + blocco(B) + '"]', "aria-expanded"),
+                aperto,
+                dove + ": the block did not open"
+            );
+        }
+    }
+    pagina.errori = pagina.errori.filter((e) => !e.startsWith("request: " + SITO));
+    await chiudi(pagina);
 });

@@ -18,16 +18,31 @@
 // #esplora-memoria moves the focus into the tree.
 //
 // What tests read: #albero-memoria's [role=treeitem] items, with data-voce
-// (ceLista, pStart, nodo, liberato, irraggiungibile; elem and pnext under
+// (ceLista, pStart, nodo, liberato, nuovo: a block the command in progress
+// is building, irraggiungibile; elem and pnext under
 // an open block; piega where the drawing folds a list), data-indirizzo on
 // the blocks, aria-level, aria-setsize,
 // aria-posinset, aria-expanded on the blocks, and tabindex (0 on one item
 // only); .nodo[data-esplorato] in the drawing; #lettura-annuncio.
 //
-// nuovoAlbero(documento) gives aggiorna(stato, formatta): the drawing has
-// drawn `stato` ({lettura, fatto, uscita}); `formatta` writes a value.
+// nuovoAlbero(documento, {alCampo}) gives aggiorna(stato, formatta): the
+// drawing has drawn `stato` ({lettura, fatto, uscita}); `formatta` writes a
+// value. alCampo(indirizzo, campo), if given, is asked first at each Enter
+// on a field: a block's elem or pnext (indirizzo the block's address), or
+// pStart or ceLista (indirizzo 0); when it answers true, that Enter does
+// nothing else.
 import { esadecimale } from "../schema/parole.js";
-import { chiaveBlocco, NODO, P_START, PIEGA, PNEXT, perchéNonSegue, vociAlbero } from "./voci.js";
+import {
+    CE_LISTA,
+    chiaveBlocco,
+    ELEM,
+    NODO,
+    P_START,
+    PIEGA,
+    PNEXT,
+    perchéNonSegue,
+    vociAlbero,
+} from "./voci.js";
 
 // True for an item that opens: a block, into its fields; a fold, into the
 // nodes it hides.
@@ -36,8 +51,12 @@ const apribile = (voce) => voce.campi.length > 0 || voce.voce === PIEGA;
 const TASTI = new Set(["ArrowDown", "ArrowUp", "ArrowRight", "ArrowLeft", "Home", "End", "Enter"]);
 const TORNA = "Backspace";
 
-// The tree of `documento`, made again at each aggiorna().
-export function nuovoAlbero(documento) {
+// The fields whose Enter alCampo is asked about first.
+const CAMPI = new Set([ELEM, PNEXT, P_START, CE_LISTA]);
+
+// The tree of `documento`, made again at each aggiorna(); `alCampo` (see
+// the top of this file) may take a field's Enter.
+export function nuovoAlbero(documento, { alCampo = null } = {}) {
     const albero = documento.getElementById("albero-memoria");
     const esplora = documento.getElementById("esplora-memoria");
     const disegno = documento.getElementById("schema-disegno");
@@ -321,6 +340,13 @@ export function nuovoAlbero(documento) {
                 vaiA(voci[voci.length - 1].dataset.chiave);
                 break;
             case "Enter":
+                if (
+                    alCampo !== null &&
+                    CAMPI.has(voce.voce) &&
+                    alCampo(voce.blocco === undefined ? 0 : voce.blocco, voce.voce) === true
+                ) {
+                    break;
+                }
                 if (voce.voce === P_START || voce.voce === PNEXT) {
                     segui(voce);
                 } else if (blocco) {

@@ -1,8 +1,9 @@
 // The items of "Esplora la memoria": what the memory drawing draws, as a
 // tree of items a keyboard and a screen reader can walk. Level 1: ceLista,
 // pStart, each node of the chain from pStart, then the blocks off the
-// chain (freed, then unreachable); level 2, under each block: its elem and
-// its pnext. Each item's text is its name, in Italian: the address, the
+// chain (freed, then the one the command in progress is building, then
+// those no pointer reaches); level 2, under each block: its elem and its
+// pnext. Each item's text is its name, in Italian: the address, the
 // value, where a pointer points, the place in the chain and the state.
 //
 // Where the drawing folds a long list of nodes (the chain, the nodes freed)
@@ -17,8 +18,9 @@
 // if one does}). An item is {chiave, voce, indirizzo, testo, posizione,
 // totale, campi, punta}: chiave names it across states (a block by its
 // address), voce is its data-voce, campi are a block's two fields (items
-// of their own, with the same keys), and punta, for pStart and a pnext, is
-// where it points (an address, 0 for NULL, null when not written).
+// of their own, with the same keys, and blocco, their block's address),
+// and punta, for pStart and a pnext, is where it points (an address, 0
+// for NULL, null when not written).
 // `formatta` writes a value as the program prints it.
 import { esadecimale, nodi, NON_SCRITTO, piega } from "../schema/parole.js";
 
@@ -26,6 +28,7 @@ export const CE_LISTA = "ceLista";
 export const P_START = "pStart";
 export const NODO = "nodo";
 export const LIBERATO = "liberato";
+export const NUOVO = "nuovo";
 export const IRRAGGIUNGIBILE = "irraggiungibile";
 export const ELEM = "elem";
 export const PNEXT = "pnext";
@@ -40,7 +43,7 @@ function estremi(i, n) {
 }
 
 // Which block drawn `indirizzo` is, in words: "nodo 3, Testa", "liberato",
-// "irraggiungibile"; "" for none of them.
+// "blocco nuovo", "irraggiungibile"; "" for none of them.
 function quale(blocchi, indirizzo) {
     const blocco = blocchi.get(indirizzo);
     if (blocco === undefined) {
@@ -50,7 +53,7 @@ function quale(blocchi, indirizzo) {
         const fine = estremi(blocco.posizione - 1, blocco.totale);
         return "nodo " + blocco.posizione + (fine ? ", " + fine : "");
     }
-    return blocco.voce;
+    return blocco.voce === NUOVO ? "blocco nuovo" : blocco.voce;
 }
 
 // A pointer's value in words: its address and which block that is, NULL, or
@@ -102,7 +105,17 @@ export function vociAlbero({ lettura, fatto, uscita }, formatta, aperte = new Se
             return blocco;
         });
     const liberati = fuori(LIBERATO, fatto.liberati);
-    const sciolti = fuori(IRRAGGIUNGIBILE, lettura.sciolti || []);
+    // Off the chain, a block the command in progress allocated is one it
+    // is building; any other is lost.
+    const staccati = lettura.sciolti || [];
+    const inCostruzione = fuori(
+        NUOVO,
+        staccati.filter((b) => fatto.nuovi.has(b.indirizzo))
+    );
+    const sciolti = fuori(
+        IRRAGGIUNGIBILE,
+        staccati.filter((b) => !fatto.nuovi.has(b.indirizzo))
+    );
     // The folds, where the drawing has them: each block it hides knows it.
     const pieghe = [
         [PIEGA + ":catena", nodiCatena],
@@ -159,10 +172,17 @@ export function vociAlbero({ lettura, fatto, uscita }, formatta, aperte = new Se
             posizione: b.posizione,
             totale: b.totale,
             campi: [
-                { chiave: chiave + ":" + ELEM, voce: ELEM, testo: elem, campi: [] },
+                {
+                    chiave: chiave + ":" + ELEM,
+                    voce: ELEM,
+                    blocco: b.indirizzo,
+                    testo: elem,
+                    campi: [],
+                },
                 {
                     chiave: chiave + ":" + PNEXT,
                     voce: PNEXT,
+                    blocco: b.indirizzo,
                     testo: pnext,
                     campi: [],
                     punta: b.pnext,
@@ -209,6 +229,9 @@ export function vociAlbero({ lettura, fatto, uscita }, formatta, aperte = new Se
         return nome;
     });
     piegato(liberati, pieghe[1], (b) => "Liberato " + b.posizione + " di " + b.totale);
+    for (const b of inCostruzione) {
+        voci.push(blocco(b, "Blocco nuovo, non ancora collegato"));
+    }
     for (const b of sciolti) {
         voci.push(blocco(b, "Irraggiungibile " + b.posizione + " di " + b.totale));
     }

@@ -4,13 +4,16 @@
 // nuovaTrascrizione(documento) gives:
 //   scrivi(fd, byte)  the program wrote `byte` to stream fd (1 or 2): the
 //                     standard output is held until the next mostra();
-//   mostra()          puts on the page what the program has written so far,
-//                     when it waits, ends or cannot start;
+//   mostra()          puts in the transcript what the program has written so
+//                     far, when it waits, ends or cannot start: on the page
+//                     at the next portaInVista(), or within ATTACCO ms;
 //   eco(testo)        shows a line the program has taken, after its output;
 //   pulisci()         the program cleared the screen: a new screen follows;
 //   chiudiSchermo()   the next piece starts a new screen (a new run);
-//   portaInVista()    scrolls the newest line to just above the bar, now;
-//   portaInVistaAlDisegno()   the same when the browser next draws the page;
+//   portaInVista()    puts every screen on the page and scrolls the newest
+//                     line to just above the bar, now;
+//   portaInVistaAlDisegno()   the same soon: while the program runs on
+//                     input given ahead, at most every ATTACCO ms;
 //   testo()           everything shown so far, and what the program has
 //                     written since, as one text (the saved session);
 //   trattieni()       what the program has written and the page not yet
@@ -34,6 +37,13 @@
 // saved session still holds them.
 const SCHERMI_MASSIMI = 200;
 
+// Every screen on the page is laid out, so that a screen reader reaches all
+// of them: the new screens of a run on input given ahead are put on the page
+// together, at most this often, in milliseconds, rather than at each frame
+// (a paste of a thousand commands makes a screen each, and the page would
+// lay out two hundred new ones a frame).
+const ATTACCO = 250;
+
 function tolteTesto(n) {
     return (
         "Le prime " +
@@ -51,15 +61,48 @@ export function nuovaTrascrizione(documento) {
 
     const sessione = []; // every piece shown, in order, for saving
     let schermo = null; // the current screen; null until its first piece
+    let nuovi = []; // the screens made and not yet on the page, in order
+    let attaccato = 0; // when screens were last put on the page
+    let attacco = null; // the timer that puts them there
     let daMostrare = ""; // written by the program, not yet on the page
     let trattenuto = ""; // written by the program, held back from the page
     let schermiTolti = 0;
     const decodificatore = new TextDecoder();
 
+    // A new screen, put on the page with the others made since the last ones.
     function nuovoSchermo() {
         schermo = documento.createElement("div");
         schermo.className = "schermo";
-        trascrizione.appendChild(schermo);
+        nuovi.push(schermo);
+        if (nuovi.length > SCHERMI_MASSIMI) {
+            // Never shown: the ones after it would take it off at once.
+            nuovi.shift();
+            ++schermiTolti;
+        }
+        if (attacco === null) {
+            attacco = setTimeout(
+                () => {
+                    attacco = null;
+                    portaInVista();
+                },
+                Math.max(0, attaccato + ATTACCO - performance.now())
+            );
+        }
+    }
+
+    // Puts the screens made since the last time on the page, the oldest
+    // taken off the top.
+    function attacca() {
+        if (attacco !== null) {
+            clearTimeout(attacco);
+            attacco = null;
+        }
+        if (nuovi.length === 0) {
+            return;
+        }
+        attaccato = performance.now();
+        trascrizione.append(...nuovi);
+        nuovi = [];
         while (trascrizione.childElementCount > SCHERMI_MASSIMI) {
             trascrizione.firstElementChild.remove();
             ++schermiTolti;
@@ -141,20 +184,24 @@ export function nuovaTrascrizione(documento) {
     }
 
     function portaInVista() {
+        attacca();
         const altezza = window.visualViewport ? window.visualViewport.height : window.innerHeight;
         const spazio = altezza - barra.getBoundingClientRect().height;
         window.scrollBy(0, trascrizione.getBoundingClientRect().bottom - spazio);
     }
 
     // While the program runs on input given ahead, the layout that a scroll
-    // needs is done once a frame.
+    // needs is done once a frame, and new screens come at most every ATTACCO
+    // ms (the timer of nuovoSchermo brings them).
     let vistaChiesta = false;
     function portaInVistaAlDisegno() {
         if (!vistaChiesta) {
             vistaChiesta = true;
             requestAnimationFrame(() => {
                 vistaChiesta = false;
-                portaInVista();
+                if (nuovi.length === 0) {
+                    portaInVista();
+                }
             });
         }
     }

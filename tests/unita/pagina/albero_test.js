@@ -144,8 +144,11 @@ const TABELLA = [
         ],
     },
     {
-        nome: "a block allocated, not yet written nor linked",
-        stato: stato([A], [4], { sciolti: [{ indirizzo: B, elem: null, pnext: null }] }),
+        nome: "a block the command is building, not yet written nor linked",
+        stato: stato([A], [4], {
+            sciolti: [{ indirizzo: B, elem: null, pnext: null }],
+            nuovi: [B],
+        }),
         voci: [
             ["ceLista", "1/2", "ceLista vale 1: la lista esiste"],
             ["pStart", "2/2", "pStart vale 0x00525f80: punta al nodo 1 (Fondo e Testa)"],
@@ -159,9 +162,9 @@ const TABELLA = [
                 ],
             ],
             [
-                "irraggiungibile",
+                "nuovo",
                 "1/1",
-                "Irraggiungibile 1 di 1, indirizzo 0x00525f90, elem ? (non ancora scritto), pnext ? (non ancora scritto)",
+                "Blocco nuovo, non ancora collegato, indirizzo 0x00525f90, elem ? (non ancora scritto), pnext ? (non ancora scritto)",
                 [
                     ["elem", "elem ? (non ancora scritto)"],
                     ["pnext", "pnext ? (non ancora scritto)"],
@@ -171,7 +174,10 @@ const TABELLA = [
     },
     {
         nome: "a new block that already points into the chain",
-        stato: stato([A, B], [1, 2], { sciolti: [{ indirizzo: C, elem: 9.5, pnext: B }] }),
+        stato: stato([A, B], [1, 2], {
+            sciolti: [{ indirizzo: C, elem: 9.5, pnext: B }],
+            nuovi: [C],
+        }),
         voci: [
             ["ceLista", "1/2", "ceLista vale 1: la lista esiste"],
             ["pStart", "2/2", "pStart vale 0x00525f80: punta al nodo 1 (Fondo)"],
@@ -194,12 +200,55 @@ const TABELLA = [
                 ],
             ],
             [
-                "irraggiungibile",
+                "nuovo",
                 "1/1",
-                "Irraggiungibile 1 di 1, indirizzo 0x00525fa0, elem 9.50, pnext 0x00525f90 (nodo 2, Testa)",
+                "Blocco nuovo, non ancora collegato, indirizzo 0x00525fa0, elem 9.50, pnext 0x00525f90 (nodo 2, Testa)",
                 [
                     ["elem", "elem 9.50"],
                     ["pnext", "pnext 0x00525f90 (nodo 2, Testa)"],
+                ],
+            ],
+        ],
+    },
+    {
+        // A block allocated earlier that no pointer reaches is lost, the one
+        // the command allocated is being built, though the lost one points to it.
+        nome: "off the chain, a block lost and the one being built",
+        stato: stato([A], [4], {
+            sciolti: [
+                { indirizzo: C, elem: 2, pnext: B },
+                { indirizzo: B, elem: 9.5, pnext: A },
+            ],
+            nuovi: [B],
+        }),
+        voci: [
+            ["ceLista", "1/2", "ceLista vale 1: la lista esiste"],
+            ["pStart", "2/2", "pStart vale 0x00525f80: punta al nodo 1 (Fondo e Testa)"],
+            [
+                "nodo",
+                "1/1",
+                "Nodo 1 di 1, Fondo e Testa, indirizzo 0x00525f80, elem 4.00, pnext NULL",
+                [
+                    ["elem", "elem 4.00"],
+                    ["pnext", "pnext NULL"],
+                ],
+            ],
+            [
+                "nuovo",
+                "1/1",
+                "Blocco nuovo, non ancora collegato, indirizzo 0x00525f90, elem 9.50, pnext 0x00525f80 (nodo 1, Fondo e Testa)",
+                [
+                    ["elem", "elem 9.50"],
+                    ["pnext", "pnext 0x00525f80 (nodo 1, Fondo e Testa)"],
+                ],
+            ],
+            [
+                "irraggiungibile",
+                "1/1",
+                "Irraggiungibile 1 di 1, indirizzo 0x00525fa0, elem 2.00, pnext 0x00525f90 (blocco nuovo)",
+                [
+                    ["elem", "elem 2.00"],
+                    ["pnext", "pnext 0x00525f90 (blocco nuovo)"],
                 ],
             ],
         ],
