@@ -873,6 +873,18 @@ test("Fai tu in a few keys: the lists name each block in words, Enter in a list 
     assert.strictEqual(l.passo, l.passi - 2);
     // After a write the keys are on the list of fields, for the next one.
     assert.strictEqual(l.focoSu, "fai-tu:campo");
+    // Enter on the new block's pnext in the memory's tree puts it in the form.
+    await pagina.click('#albero-memoria [role=treeitem][data-indirizzo="' + nuovo + '"]');
+    await pagina.keyboard.press("ArrowRight");
+    await pagina.keyboard.press("ArrowRight");
+    await pagina.keyboard.press("ArrowDown");
+    await pagina.keyboard.press("Enter");
+    assert.strictEqual(await pagina.inputValue("#fai-tu [name=campo]"), nuovo + ".pnext");
+    assert.strictEqual((await leggi(pagina)).focoSu, "fai-tu:valore");
+    await pagina.selectOption("#fai-tu [name=valore]", "NULL");
+    await pagina.keyboard.press("Enter");
+    l = await leggi(pagina);
+    assert.strictEqual(l.passo, l.passi - 1, "the step chosen in the tree was not done");
     await chiudi(pagina);
 });
 
