@@ -59,6 +59,8 @@ lista_test_node(esercizi_pagina tests/pagina/esercizi_test.js ${LISTA_PAGINA})
 # page's texts in the accessibility tree after pastes and commands.
 lista_test_node(sbagli_pagina tests/pagina/sbagli_test.js ${LISTA_PAGINA})
 lista_test_node(accessibilita_pagina tests/pagina/accessibilita_test.js ${LISTA_PAGINA})
+# The light and the dark theme, forced colours, and the page on paper.
+lista_test_node(tema_pagina tests/pagina/tema_test.js ${LISTA_PAGINA})
 # The steps' benchmark, shortened: steps shown at 1,000 nodes.
 lista_test_node(benchmark_passi bench/passi_bench.js ${LISTA_PAGINA} --steps 300)
 # The tree's benchmark: its keys at 1,000 nodes; the exercises': a question
@@ -68,5 +70,5 @@ lista_test_node(benchmark_esercizi bench/esercizi_bench.js ${LISTA_PAGINA} --run
 # The keys of a 4-step insertion in Fai tu, by keyboard alone.
 lista_test_node(benchmark_tasti bench/tasti_bench.js ${LISTA_PAGINA})
 set_tests_properties(pagina schema_pagina passi_pagina condividi primo_schermo albero_pagina
-                     esercizi_pagina sbagli_pagina accessibilita_pagina benchmark_passi
+                     esercizi_pagina sbagli_pagina accessibilita_pagina tema_pagina benchmark_passi
                      benchmark_albero benchmark_esercizi benchmark_tasti PROPERTIES TIMEOUT 300)

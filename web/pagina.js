@@ -34,6 +34,12 @@
 //     the command (passi/) and the command's output held back (the
 //     transcript) until the student has answered or done its writes, or
 //     the pause ends; the answers are judged against the command's steps.
+//     The question or form takes the keys once the wait is on the page; a
+//     tap on the dialogue brings it back (console/invio.js asks first); a
+//     field chosen in the tree or clicked in the drawing goes into Fai tu's
+//     form; a wait that takes what was sent ahead skips the question.
+//   #tema --> tema/: the page's colours, remembered (tema/primo.js puts
+//     them on the page in its head); #stampa --> the browser's print.
 // console/programma.js starts the program, a new instance at each run.
 //
 // What tests read: #trascrizione (role="log"), its .uscita (what the program
@@ -51,11 +57,13 @@ import { nuovaCondivisione } from "./condivisione/condividi.js";
 import { nuovoRegistro } from "./condivisione/registro.js";
 import { avviaSalvaSchema } from "./condivisione/salva_schema.js";
 import { avviaSalvaSessione } from "./condivisione/salva_sessione.js";
+import { avviaStampa } from "./condivisione/stampa.js";
 import { nuovoAlbero } from "./albero/albero.js";
 import { nuoviEsercizi } from "./esercizi/esercizi.js";
 import { nuoviPassi } from "./passi/passi.js";
 import { nuovoInterruttore } from "./schema/interruttore.js";
 import { nuovoSchema } from "./schema/schema.js";
+import { archivioDi, nuovoTema } from "./tema/tema.js";
 
 const campo = document.getElementById("riga");
 
@@ -118,6 +126,8 @@ avviaSalvaSessione(document, {
     primaDiSalvare: () => esercizi.chiudi(),
 });
 avviaSalvaSchema(document, { schema, ridaiTasti });
+avviaStampa(document, { ridaiTasti });
+nuovoTema(window, archivioDi(window));
 
 // What the program's console calls (every call is listed in
 // src/web/console_web.h).

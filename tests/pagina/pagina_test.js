@@ -404,7 +404,7 @@ test("by keyboard alone: Tab leaves the field and comes back, what was typed sta
     assert.strictEqual(await fuoco(), "Invia");
     await pagina.keyboard.press("Shift+Tab");
     await pagina.keyboard.press("Shift+Tab");
-    assert.strictEqual(await fuoco(), "interruttore-schema");
+    assert.strictEqual(await fuoco(), "tema");
     await pagina.keyboard.press("Tab");
     assert.strictEqual(await fuoco(), "riga");
     assert.strictEqual(await pagina.inputValue("#riga"), "1");
