@@ -404,14 +404,17 @@ function indirizziEValori(testo) {
     return (testo.match(/0x[0-9a-f]{8}|NULL|\?|-?\d+\.\d\d/g) || []).sort();
 }
 
-// The text the page's drawing shows, with the NULL that its style sheet
-// draws at the end of a chain.
+// The text the page's drawing shows, once drawn (a node in view is laid
+// out at the next frame), with the NULL that its style sheet draws at the
+// end of a chain.
 function testoDisegno(pagina) {
-    return pagina.evaluate(
-        () =>
+    return pagina.evaluate(async () => {
+        await new Promise((fatto) => requestAnimationFrame(() => requestAnimationFrame(fatto)));
+        return (
             document.getElementById("schema-disegno").innerText +
             (document.querySelector("#schema .catena > .nodo") ? "\nNULL" : "")
-    );
+        );
+    });
 }
 
 // The SVG file at `percorso` opened alone in `pagina`: the text it shows
