@@ -583,6 +583,7 @@ const SOLO_ALBERO = `<!doctype html><html lang="it"><title>albero</title>
 <p id="lettura-annuncio" aria-live="polite"></p>
 <script type="module">
 import { nuovoAlbero } from "./web/albero/albero.js";
+import { descriviMemoria } from "./web/memoria/modello.js";
 window.chiesti = [];
 window.risposta = false;
 const albero = nuovoAlbero(document, {
@@ -593,8 +594,10 @@ const albero = nuovoAlbero(document, {
 });
 window.aggiorna = (lettura, liberati) =>
     albero.aggiorna(
-        { lettura, fatto: { nuovi: new Set(), liberati }, uscita: false },
-        (v) => v.toFixed(2)
+        descriviMemoria(
+            { lettura, fatto: { nuovi: new Set(), liberati }, uscita: false },
+            (v) => v.toFixed(2)
+        )
     );
 window.pronto = true;
 </script>`;

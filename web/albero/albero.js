@@ -25,24 +25,17 @@
 // aria-posinset, aria-expanded on the blocks, and tabindex (0 on one item
 // only); .nodo[data-esplorato] in the drawing; #lettura-annuncio.
 //
-// nuovoAlbero(documento, {alCampo}) gives aggiorna(stato, formatta): the
-// drawing has drawn `stato` ({lettura, fatto, uscita}); `formatta` writes a
-// value. alCampo(indirizzo, campo), if given, is asked first at each Enter
-// on a field: a block's elem or pnext (indirizzo the block's address), or
-// pStart or ceLista (indirizzo 0); when it answers true, that Enter does
-// nothing else.
+// nuovoAlbero(documento, {alCampo, segna}) gives aggiorna(modello): the
+// drawing has drawn `modello` (memoria/modello.js's model of the memory);
+// and vaiAlBlocco(indirizzo): a click on that block's node in the drawing,
+// which puts the focus on its item. alCampo(indirizzo, campo), if given,
+// is asked first at each Enter on a field: a block's elem or pnext
+// (indirizzo the block's address), or pStart or ceLista (indirizzo 0);
+// when it answers true, that Enter does nothing else. segna(indirizzo)
+// marks that block in the drawing, null for none.
+import { CE_LISTA, ELEM, P_START, PNEXT } from "../vocabolario.js";
 import { esadecimale } from "../schema/parole.js";
-import {
-    CE_LISTA,
-    chiaveBlocco,
-    ELEM,
-    NODO,
-    P_START,
-    PIEGA,
-    PNEXT,
-    perchéNonSegue,
-    vociAlbero,
-} from "./voci.js";
+import { chiaveBlocco, PIEGA, perchéNonSegue, vociAlbero } from "./voci.js";
 
 // True for an item that opens: a block, into its fields; a fold, into the
 // nodes it hides.
@@ -56,20 +49,19 @@ const CAMPI = new Set([ELEM, PNEXT, P_START, CE_LISTA]);
 
 // The tree of `documento`, made again at each aggiorna(); `alCampo` (see
 // the top of this file) may take a field's Enter.
-export function nuovoAlbero(documento, { alCampo = null } = {}) {
+export function nuovoAlbero(documento, { alCampo = null, segna = () => {} } = {}) {
     const albero = documento.getElementById("albero-memoria");
     const esplora = documento.getElementById("esplora-memoria");
-    const disegno = documento.getElementById("schema-disegno");
     const annuncio = documento.getElementById("lettura-annuncio");
 
     let blocchi = new Map(); // address -> the block's item
     let perChiave = new Map(); // key -> the item's element
     let vociPerChiave = new Map(); // key -> the item
+    const chiavi = new WeakMap(); // an item's element -> its key
     const aperti = new Set(); // the keys of the blocks opened
     let corrente = null; // the key of the roving item
     const storia = []; // the keys that each Enter followed from
-    let ultimoStato = null;
-    let formatta = String;
+    let ultimoModello = null;
 
     // Sets attribute `nome` of `e` to `valore`, unless it holds it already.
     function imposta(e, nome, valore) {
@@ -90,6 +82,7 @@ export function nuovoAlbero(documento, { alCampo = null } = {}) {
             e.setAttribute("role", "treeitem");
             e.tabIndex = -1;
             e.dataset.chiave = voce.chiave;
+            chiavi.set(e, voce.chiave);
             if (apribile(voce)) {
                 const segno = documento.createElement("span");
                 segno.className = "segno";
@@ -123,6 +116,11 @@ export function nuovoAlbero(documento, { alCampo = null } = {}) {
         });
     }
 
+    // The address of the block of item `voce` (the block's, or its field's
+    // block's); undefined for the others.
+    const bloccoDi = (voce) =>
+        voce === undefined ? undefined : voce.blocco !== undefined ? voce.blocco : voce.indirizzo;
+
     // Shows a block's fields right after its item, or takes them away. The
     // tree is flat: each item's level, place and set are its own attributes,
     // so that a block's name is its text alone.
@@ -145,7 +143,8 @@ export function nuovoAlbero(documento, { alCampo = null } = {}) {
     // step on a long list costs what it changed.
     function rifai() {
         const conFuoco = albero.contains(documento.activeElement);
-        const { voci, blocchi: nuovi } = vociAlbero(ultimoStato, formatta, aperti);
+        const bloccoCorrente = bloccoDi(vociPerChiave.get(corrente));
+        const { voci, blocchi: nuovi } = vociAlbero(ultimoModello, aperti);
         blocchi = nuovi;
         const vecchi = perChiave;
         perChiave = new Map();
@@ -183,8 +182,8 @@ export function nuovoAlbero(documento, { alCampo = null } = {}) {
         if (corrente === null || !perChiave.has(corrente)) {
             // A field of a block gone: its block, if still there, or the fold
             // that hides it; else the first item.
-            const blocco = corrente && corrente.split(":").slice(0, 2).join(":");
-            const nascosto = blocco && blocchi.get(parseInt(blocco.split(":")[1], 16));
+            const blocco = bloccoCorrente === undefined ? null : chiaveBlocco(bloccoCorrente);
+            const nascosto = bloccoCorrente === undefined ? null : blocchi.get(bloccoCorrente);
             corrente =
                 blocco && perChiave.has(blocco)
                     ? blocco
@@ -216,22 +215,11 @@ export function nuovoAlbero(documento, { alCampo = null } = {}) {
     // The block whose item, or one of whose fields, has the focus: marked in
     // the drawing, where it is drawn.
     function segnaDisegno() {
-        for (const e of disegno.querySelectorAll(".nodo[data-esplorato]")) {
-            delete e.dataset.esplorato;
-        }
-        if (!albero.contains(documento.activeElement) || corrente === null) {
-            return;
-        }
-        const e = perChiave.get(corrente);
-        const blocco = e && (e.dataset.blocco ? perChiave.get(e.dataset.blocco) : e);
-        if (blocco && blocco.dataset.indirizzo) {
-            const nodo = disegno.querySelector(
-                '.nodo[data-indirizzo="' + blocco.dataset.indirizzo + '"]'
-            );
-            if (nodo !== null) {
-                nodo.dataset.esplorato = "";
-            }
-        }
+        const blocco =
+            albero.contains(documento.activeElement) && corrente !== null
+                ? bloccoDi(vociPerChiave.get(corrente))
+                : undefined;
+        segna(blocco === undefined ? null : blocco);
     }
 
     // Says `testo` in #lettura-annuncio, once.
@@ -256,11 +244,7 @@ export function nuovoAlbero(documento, { alCampo = null } = {}) {
 
     // Follows the pointer of `voce` to the node it points to, or says why not.
     function segui(voce) {
-        const motivo = perchéNonSegue(
-            blocchi,
-            voce.punta,
-            voce.voce === P_START ? "pStart" : PNEXT
-        );
+        const motivo = perchéNonSegue(blocchi, voce.punta, voce.voce);
         if (motivo !== null) {
             dici(motivo);
             return;
@@ -305,16 +289,16 @@ export function nuovoAlbero(documento, { alCampo = null } = {}) {
         const voce = vociPerChiave.get(corrente);
         const blocco = apribile(voce);
         const aperto = blocco && aperti.has(corrente);
-        const padre = e.dataset.blocco ? perChiave.get(e.dataset.blocco) : null;
+        const padre = voce.blocco !== undefined ? chiaveBlocco(voce.blocco) : null;
         switch (evento.key) {
             case "ArrowDown":
                 if (i + 1 < voci.length) {
-                    vaiA(voci[i + 1].dataset.chiave);
+                    vaiA(chiavi.get(voci[i + 1]));
                 }
                 break;
             case "ArrowUp":
                 if (i > 0) {
-                    vaiA(voci[i - 1].dataset.chiave);
+                    vaiA(chiavi.get(voci[i - 1]));
                 }
                 break;
             case "ArrowRight":
@@ -323,21 +307,21 @@ export function nuovoAlbero(documento, { alCampo = null } = {}) {
                 } else if (aperto && voce.campi.length > 0) {
                     vaiA(voce.campi[0].chiave);
                 } else if (aperto && i + 1 < voci.length) {
-                    vaiA(voci[i + 1].dataset.chiave);
+                    vaiA(chiavi.get(voci[i + 1]));
                 }
                 break;
             case "ArrowLeft":
                 if (padre !== null) {
-                    vaiA(padre.dataset.chiave);
+                    vaiA(padre);
                 } else if (aperto) {
                     apri(corrente, false);
                 }
                 break;
             case "Home":
-                vaiA(voci[0].dataset.chiave);
+                vaiA(chiavi.get(voci[0]));
                 break;
             case "End":
-                vaiA(voci[voci.length - 1].dataset.chiave);
+                vaiA(chiavi.get(voci[voci.length - 1]));
                 break;
             case "Enter":
                 if (
@@ -370,29 +354,20 @@ export function nuovoAlbero(documento, { alCampo = null } = {}) {
     albero.addEventListener("click", (evento) => {
         const e = evento.target.closest("[role=treeitem]");
         if (e !== null && albero.contains(e)) {
-            vaiA(e.dataset.chiave);
+            vaiA(chiavi.get(e));
         }
     });
     albero.addEventListener("focusin", (evento) => {
         const e = evento.target.closest("[role=treeitem]");
-        if (e !== null && e.dataset.chiave !== corrente) {
-            scegli(e.dataset.chiave, false);
+        if (e !== null && chiavi.has(e) && chiavi.get(e) !== corrente) {
+            scegli(chiavi.get(e), false);
         } else {
             segnaDisegno();
         }
     });
     albero.addEventListener("focusout", (evento) => {
         if (!albero.contains(evento.relatedTarget)) {
-            for (const e of disegno.querySelectorAll(".nodo[data-esplorato]")) {
-                delete e.dataset.esplorato;
-            }
-        }
-    });
-    // A click on a node of the drawing goes to its item.
-    disegno.addEventListener("click", (evento) => {
-        const nodo = evento.target.closest(".nodo[data-indirizzo]");
-        if (nodo !== null) {
-            vaiA(NODO + ":" + nodo.dataset.indirizzo);
+            segna(null);
         }
     });
     esplora.addEventListener("click", () => {
@@ -402,10 +377,13 @@ export function nuovoAlbero(documento, { alCampo = null } = {}) {
     });
 
     return {
-        aggiorna(stato, formattaValore) {
-            ultimoStato = stato;
-            formatta = formattaValore;
+        aggiorna(modello) {
+            ultimoModello = modello;
             rifai();
+        },
+        // A click on the node of block `indirizzo` in the drawing goes to its item.
+        vaiAlBlocco(indirizzo) {
+            vaiA(chiaveBlocco(indirizzo));
         },
     };
 }

@@ -10,9 +10,9 @@
 // the tree has one item in place of those it hides, data-voce "piega",
 // saying how many; opened, they follow it.
 //
-// vociAlbero(stato, formatta, aperte) takes the state the drawing drew
-// ({lettura, fatto, uscita}, as the drawing takes them), and the keys of
-// the folds open, and gives {voci, blocchi}: voci, the level-1 items in
+// vociAlbero(modello, aperte) takes the model of the memory the drawing
+// drew (memoria/modello.js's descriviMemoria), and the keys of the folds
+// open, and gives {voci, blocchi}: voci, the level-1 items in
 // order; blocchi, a Map from each block's address to what the tree says of
 // it ({voce, posizione, totale, piega: the key of the fold that hides it,
 // if one does}). An item is {chiave, voce, indirizzo, testo, posizione,
@@ -21,112 +21,73 @@
 // of their own, with the same keys, and blocco, their block's address),
 // and punta, for pStart and a pnext, is where it points (an address, 0
 // for NULL, null when not written).
-// `formatta` writes a value as the program prints it.
-import { esadecimale, nodi, NON_SCRITTO, piega } from "../schema/parole.js";
+import { IRRAGGIUNGIBILE, LIBERATO, NODO, nomeInCatena, NUOVO } from "../memoria/modello.js";
+import { esadecimale, nodi } from "../schema/parole.js";
+import {
+    CE_LISTA,
+    ELEM,
+    NON_SCRITTO,
+    NULLO,
+    P_START,
+    PNEXT,
+    TESTO_NON_SCRITTO,
+} from "../vocabolario.js";
 
-export const CE_LISTA = "ceLista";
-export const P_START = "pStart";
-export const NODO = "nodo";
-export const LIBERATO = "liberato";
-export const NUOVO = "nuovo";
-export const IRRAGGIUNGIBILE = "irraggiungibile";
-export const ELEM = "elem";
-export const PNEXT = "pnext";
+export { CE_LISTA, ELEM, IRRAGGIUNGIBILE, LIBERATO, NODO, NUOVO, P_START, PNEXT };
 export const PIEGA = "piega";
 
 // The key of the block at `indirizzo`: the same in every state it is in.
 export const chiaveBlocco = (indirizzo) => NODO + ":" + esadecimale(indirizzo);
+// The key of a field of the block at `indirizzo`.
+const chiaveCampo = (indirizzo, campo) => chiaveBlocco(indirizzo) + ":" + campo;
+const PIEGA_CATENA = PIEGA + ":catena";
+const PIEGA_LIBERATI = PIEGA + ":liberati";
 
-// The ends of the chain, as the drawing names them.
-function estremi(i, n) {
-    return [i === 0 ? "Fondo" : "", i === n - 1 ? "Testa" : ""].filter(Boolean).join(" e ");
-}
+const NON_ANCORA = TESTO_NON_SCRITTO + " (non ancora scritto)";
 
-// Which block drawn `indirizzo` is, in words: "nodo 3, Testa", "liberato",
-// "blocco nuovo", "irraggiungibile"; "" for none of them.
+// Which block of the model `indirizzo` is, in words: "nodo 3, Testa",
+// "liberato", "blocco nuovo", "irraggiungibile"; "" for none of them.
 function quale(blocchi, indirizzo) {
     const blocco = blocchi.get(indirizzo);
     if (blocco === undefined) {
         return "";
     }
-    if (blocco.voce === NODO) {
-        const fine = estremi(blocco.posizione - 1, blocco.totale);
-        return "nodo " + blocco.posizione + (fine ? ", " + fine : "");
+    if (blocco.gruppo === NODO) {
+        return nomeInCatena(blocco.posizione - 1, blocco.totale);
     }
-    return blocco.voce === NUOVO ? "blocco nuovo" : blocco.voce;
+    return blocco.gruppo === NUOVO ? "blocco nuovo" : blocco.gruppo;
 }
 
 // A pointer's value in words: its address and which block that is, NULL, or
 // not written yet.
 function puntatore(blocchi, indirizzo) {
-    if (indirizzo === null) {
-        return NON_SCRITTO + " (non ancora scritto)";
+    if (indirizzo === NON_SCRITTO) {
+        return NON_ANCORA;
     }
-    const blocco = indirizzo === 0 ? "" : quale(blocchi, indirizzo);
+    const blocco = indirizzo === NULLO ? "" : quale(blocchi, indirizzo);
     return esadecimale(indirizzo) + (blocco ? " (" + blocco + ")" : "");
 }
 
-// The items of the state `stato` (see the top of this file).
-export function vociAlbero({ lettura, fatto, uscita }, formatta, aperte = new Set()) {
-    const valore = (v) => (v === null ? NON_SCRITTO + " (non ancora scritto)" : formatta(v));
-    const { catena } = lettura;
-    const n = catena.indirizzi.length;
-    const blocchi = new Map();
+// The items of the model `modello` (see the top of this file).
+export function vociAlbero(modello, aperte = new Set()) {
+    const valore = (b) => (b.elem === NON_SCRITTO ? NON_ANCORA : b.testoElem);
+    const n = modello.catena.length;
     const voci = [];
-
-    // The blocks first, so that every pointer can say where it points.
-    const nodiCatena = [];
-    for (let i = 0; i < n; ++i) {
-        const indirizzo = catena.indirizzi[i];
-        const nodo = {
-            voce: NODO,
-            indirizzo,
-            posizione: i + 1,
-            totale: n,
-            elem: catena.elementi[i],
-            pnext: i + 1 < n ? catena.indirizzi[i + 1] : catena.fine,
-        };
-        nodiCatena.push(nodo);
-        blocchi.set(indirizzo, nodo);
-    }
-    const fuori = (voce, elenco) =>
-        elenco.map((b, k) => {
-            const blocco = {
-                voce,
-                indirizzo: b.indirizzo,
-                posizione: k + 1,
-                totale: elenco.length,
-                elem: b.elem,
-                pnext: b.pnext,
-            };
-            if (!blocchi.has(b.indirizzo)) {
-                blocchi.set(b.indirizzo, blocco);
-            }
-            return blocco;
-        });
-    const liberati = fuori(LIBERATO, fatto.liberati);
-    // Off the chain, a block the command in progress allocated is one it
-    // is building; any other is lost.
-    const staccati = lettura.sciolti || [];
-    const inCostruzione = fuori(
-        NUOVO,
-        staccati.filter((b) => fatto.nuovi.has(b.indirizzo))
-    );
-    const sciolti = fuori(
-        IRRAGGIUNGIBILE,
-        staccati.filter((b) => !fatto.nuovi.has(b.indirizzo))
-    );
-    // The folds, where the drawing has them: each block it hides knows it.
     const pieghe = [
-        [PIEGA + ":catena", nodiCatena],
-        [PIEGA + ":liberati", liberati],
-    ].map(([chiave, elenco]) => {
-        const { primi, nascosti, ultimiDa } = piega(elenco.length);
-        for (let i = primi; i < ultimiDa; ++i) {
-            elenco[i].piega = chiave;
-        }
-        return { chiave, primi, nascosti, ultimiDa, aperta: aperte.has(chiave) };
-    });
+        [PIEGA_CATENA, modello.piega],
+        [PIEGA_LIBERATI, modello.piegaLiberati],
+    ].map(([chiave, p]) => Object.assign({ chiave, aperta: aperte.has(chiave) }, p));
+    // What the tree says of each block: its kind, place, and the fold that
+    // hides it, if one does.
+    const blocchi = new Map();
+    for (const [indirizzo, b] of modello.blocchi) {
+        blocchi.set(indirizzo, {
+            voce: b.gruppo,
+            posizione: b.posizione,
+            totale: b.totale,
+            piega: !b.nascosto ? undefined : b.gruppo === NODO ? PIEGA_CATENA : PIEGA_LIBERATI,
+        });
+    }
 
     // ceLista and pStart, a set of two.
     const variabile = (voce, posizione, testo, punta) => ({
@@ -138,49 +99,50 @@ export function vociAlbero({ lettura, fatto, uscita }, formatta, aperte = new Se
         campi: [],
         punta,
     });
+    const ceLista = modello.ceLista.valore;
     voci.push(
         variabile(
             CE_LISTA,
             1,
             "ceLista vale " +
-                lettura.ceLista +
-                (lettura.ceLista === 1 ? ": la lista esiste" : ": la lista non esiste")
+                ceLista +
+                (ceLista === 1 ? ": la lista esiste" : ": la lista non esiste")
         )
     );
-    const primo = blocchi.get(lettura.pStart);
-    let testoPstart = "pStart vale " + esadecimale(lettura.pStart);
-    if (lettura.pStart === 0) {
-        testoPstart += lettura.ceLista === 1 ? ": la lista è vuota" : "";
-    } else if (lettura.ceLista !== 1 || lettura.pendente || (primo && primo.voce === LIBERATO)) {
+    const pStart = modello.pStart.valore;
+    const primo = modello.blocchi.get(pStart);
+    let testoPstart = "pStart vale " + esadecimale(pStart);
+    if (pStart === NULLO) {
+        testoPstart += ceLista === 1 ? ": la lista è vuota" : "";
+    } else if (modello.pStart.stato === "pendente" || (primo && primo.gruppo === LIBERATO)) {
         testoPstart += ": punta a memoria liberata (puntatore pendente)";
-    } else if (primo && primo.voce === NODO) {
-        const fine = estremi(primo.posizione - 1, primo.totale);
-        testoPstart += ": punta al nodo " + primo.posizione + (fine ? " (" + fine + ")" : "");
+    } else if (primo && primo.gruppo === NODO) {
+        const nome = primo.nome;
+        testoPstart += ": punta al nodo " + primo.posizione + (nome ? " (" + nome + ")" : "");
     }
-    voci.push(variabile(P_START, 2, testoPstart, lettura.pStart));
+    voci.push(variabile(P_START, 2, testoPstart, pStart));
 
     // A block and its two fields.
     const blocco = (b, nome) => {
-        const chiave = chiaveBlocco(b.indirizzo);
-        const elem = ELEM + " " + valore(b.elem);
-        const pnext = PNEXT + " " + puntatore(blocchi, b.pnext);
+        const elem = ELEM + " " + valore(b);
+        const pnext = PNEXT + " " + puntatore(modello.blocchi, b.pnext);
         return {
-            chiave,
-            voce: b.voce,
+            chiave: chiaveBlocco(b.indirizzo),
+            voce: b.gruppo,
             indirizzo: b.indirizzo,
             testo: nome + ", indirizzo " + esadecimale(b.indirizzo) + ", " + elem + ", " + pnext,
             posizione: b.posizione,
             totale: b.totale,
             campi: [
                 {
-                    chiave: chiave + ":" + ELEM,
+                    chiave: chiaveCampo(b.indirizzo, ELEM),
                     voce: ELEM,
                     blocco: b.indirizzo,
                     testo: elem,
                     campi: [],
                 },
                 {
-                    chiave: chiave + ":" + PNEXT,
+                    chiave: chiaveCampo(b.indirizzo, PNEXT),
                     voce: PNEXT,
                     blocco: b.indirizzo,
                     testo: pnext,
@@ -218,21 +180,20 @@ export function vociAlbero({ lettura, fatto, uscita }, formatta, aperte = new Se
             }
         });
     };
-    piegato(nodiCatena, pieghe[0], (b) => {
-        const fine = estremi(b.posizione - 1, n);
-        let nome = "Nodo " + b.posizione + " di " + n + (fine ? ", " + fine : "");
-        if (uscita) {
+    piegato(modello.catena, pieghe[0], (b) => {
+        let nome = "Nodo " + b.posizione + " di " + n + (b.nome ? ", " + b.nome : "");
+        if (b.stato === "abbandonato") {
             nome += ", abbandonato";
-        } else if (fatto.nuovi.has(b.indirizzo)) {
+        } else if (b.stato === "nuovo") {
             nome += ", nuovo";
         }
         return nome;
     });
-    piegato(liberati, pieghe[1], (b) => "Liberato " + b.posizione + " di " + b.totale);
-    for (const b of inCostruzione) {
+    piegato(modello.liberati, pieghe[1], (b) => "Liberato " + b.posizione + " di " + b.totale);
+    for (const b of modello.inCostruzione) {
         voci.push(blocco(b, "Blocco nuovo, non ancora collegato"));
     }
-    for (const b of sciolti) {
+    for (const b of modello.irraggiungibili) {
         voci.push(blocco(b, "Irraggiungibile " + b.posizione + " di " + b.totale));
     }
     return { voci, blocchi };
@@ -241,10 +202,10 @@ export function vociAlbero({ lettura, fatto, uscita }, formatta, aperte = new Se
 // Why a pointer with value `punta` cannot be followed, in words, or null
 // when it points to a block of `blocchi` that is not freed.
 export function perchéNonSegue(blocchi, punta, voce) {
-    if (punta === null || punta === undefined) {
+    if (punta === NON_SCRITTO || punta === undefined) {
         return voce + " non è ancora scritto: non punta a nulla";
     }
-    if (punta === 0) {
+    if (punta === NULLO) {
         return voce === P_START
             ? "NULL: pStart non punta a nessun nodo"
             : "NULL: la lista finisce qui";

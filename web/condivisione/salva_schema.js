@@ -6,15 +6,15 @@
 // through blob: links, which a download may use.
 //
 // avviaSalvaSchema(documento, {schema, ridaiTasti}): the button
-// #salva-schema saves the drawing #schema shows now (`schema` draws it for
-// the moment when it is hidden), then gives the field its keys back. It
-// gives:
+// #salva-schema saves the drawing #schema shows now, from the model of the
+// memory that `schema` draws (schema.modello(): the one it would show, when
+// it is hidden), then gives the field its keys back. It gives:
 //   salva(disegno)   saves `disegno`, a drawing as schema_svg.js's svg takes
 //                    it (a view of an earlier moment can hand its own
 //                    drawing here);
 //   mostrato()       the drawing #schema shows now.
 import { offri } from "./offri.js";
-import { leggi, svg } from "./schema_svg.js";
+import { disegnoDi, svg } from "./schema_svg.js";
 
 const NOME_SVG = "lista-schema.svg";
 const NOME_PNG = "lista-schema.png";
@@ -47,19 +47,8 @@ export function avviaSalvaSchema(documento, { schema, ridaiTasti }) {
         offri(documento, NOME_PNG, await png(documento, testo));
     }
 
-    const sezione = documento.getElementById("schema");
-
-    // What #schema shows; drawn for the moment, when the student hid it.
-    function mostrato() {
-        if (!sezione.hidden) {
-            return leggi(sezione);
-        }
-        sezione.hidden = false;
-        schema.disegna();
-        const disegno = leggi(sezione);
-        sezione.hidden = true;
-        return disegno;
-    }
+    // What #schema shows, or would show when the student hid it.
+    const mostrato = () => disegnoDi(schema.modello());
 
     // Saving leaves a pause waiting, and gives the field its keys back.
     documento.getElementById("salva-schema").addEventListener("click", () => {

@@ -2,12 +2,11 @@
 // its colours, arrows and fonts inside it and no reference to the page's
 // styles, for notes and slides.
 //
-// It is made from a drawing as the page shows it (leggi reads one from the
-// drawn DOM: .celista, .pstart, the .catena nodes with their data-
-// attributes, .piega, .nota, every other list of nodes under its heading
-// (the nodes freed, the blocks off the chain), .dimensione, and the text
-// alternative), so that whatever drawing is shown, the present one or a
-// state between two steps, is the one saved. A drawing is a plain object:
+// It is made from the model of the memory that the page's drawing draws
+// (memoria/modello.js; disegnoDi turns it into a drawing), so that whatever
+// state is shown, the present one or a state between two steps, is the one
+// saved, whether the page's drawing is shown or hidden. A drawing is a
+// plain object:
 //   {titolo, descrizione, celista, celistaScritto, pstart: {punta, stato, scritto},
 //    catena: [voce or {nascosti}], nota,
 //    gruppi: [{titolo, voci: [voce or {nascosti}]}], dimensione}
@@ -16,7 +15,16 @@
 // pStart and ceLista, true), which is framed.
 // Its visible text is each address and value drawn, and the words of the
 // page's drawing; its <title> and <desc> are the drawing's text alternative.
-import { nodi } from "../schema/parole.js";
+import {
+    esadecimale,
+    PENDENTE,
+    testoPiega,
+    TITOLO,
+    TITOLO_LIBERATI,
+    TITOLO_SCIOLTI,
+    VERSO_FONDO,
+} from "../schema/parole.js";
+import { CE_LISTA, ELEM, P_START, PNEXT, TESTO_NULLO } from "../vocabolario.js";
 
 // ---- Look -----------------------------------------------------------------------------
 
@@ -201,14 +209,14 @@ function nodo(foglio, voce) {
             voce.stato === "nuovo" ? COLORI.nuovo : liberato ? COLORI.tenue : COLORI.avviso
         );
     }
-    const fineElem = foglio.testo(x, seconda, "elem " + voce.elem, { colore: coloreTesto });
+    const fineElem = foglio.testo(x, seconda, ELEM + " " + voce.elem, { colore: coloreTesto });
     const inizioPnext = fineElem + 3 * COLONNA;
-    const fineCampi = foglio.testo(inizioPnext, seconda, "pnext " + voce.pnext, {
+    const fineCampi = foglio.testo(inizioPnext, seconda, PNEXT + " " + voce.pnext, {
         colore: coloreTesto,
     });
-    if (voce.scritto === "elem") {
+    if (voce.scritto === ELEM) {
         cornice(foglio, x, fineElem, seconda);
-    } else if (voce.scritto === "pnext") {
+    } else if (voce.scritto === PNEXT) {
         cornice(foglio, inizioPnext, fineCampi, seconda);
     }
     if (liberato) {
@@ -253,18 +261,18 @@ export function svg(disegno) {
     const xFreccia = MARGINE + 2 * RIENTRO;
     // The fold of a chain or a group, in place of `n` nodes not shown.
     const nonMostrati = (n) =>
-        foglio.testo(MARGINE + RIENTRO, linea(), "\u2026 " + nodi(n) + " non mostrati \u2026", {
+        foglio.testo(MARGINE + RIENTRO, linea(), testoPiega(n), {
             colore: COLORI.tenue,
             corsivo: true,
         });
 
-    foglio.testo(MARGINE, linea(), disegno.titolo || "Schema della memoria", {
+    foglio.testo(MARGINE, linea(), disegno.titolo || TITOLO, {
         grassetto: true,
         corpo: 16,
     });
     foglio.y += 6;
     const lineaCelista = linea();
-    let x = foglio.testo(MARGINE, lineaCelista, "ceLista", { grassetto: true });
+    let x = foglio.testo(MARGINE, lineaCelista, CE_LISTA, { grassetto: true });
     x = foglio.testo(x, lineaCelista, " = " + disegno.celista);
     if (disegno.celistaScritto) {
         cornice(foglio, MARGINE, x, lineaCelista);
@@ -272,7 +280,7 @@ export function svg(disegno) {
 
     const { punta, stato } = disegno.pstart;
     const lineaPstart = linea();
-    x = foglio.testo(MARGINE, lineaPstart, "pStart", { grassetto: true });
+    x = foglio.testo(MARGINE, lineaPstart, P_START, { grassetto: true });
     x = foglio.testo(x, lineaPstart, " = ");
     const inizioValore = x;
     x = foglio.testo(x, lineaPstart, punta);
@@ -288,9 +296,9 @@ export function svg(disegno) {
             stroke: COLORI.testo,
             "stroke-width": 1,
         });
-        etichetta(foglio, x + COLONNA, lineaPstart, "pendente: memoria liberata", COLORI.avviso);
+        etichetta(foglio, x + COLONNA, lineaPstart, PENDENTE, COLORI.avviso);
     } else if (stato === "valido") {
-        foglio.testo(x, lineaPstart, " \u2192 Fondo");
+        foglio.testo(x, lineaPstart, VERSO_FONDO);
     }
 
     const catena = disegno.catena || [];
@@ -309,7 +317,7 @@ export function svg(disegno) {
         const da = foglio.y + 2;
         foglio.y += FRECCIA;
         foglio.freccia(xFreccia, da, foglio.y - 2);
-        foglio.testo(MARGINE + RIENTRO, linea(), "NULL");
+        foglio.testo(MARGINE + RIENTRO, linea(), TESTO_NULLO);
     }
     if (disegno.nota) {
         foglio.y += 8;
@@ -363,7 +371,7 @@ export function svg(disegno) {
         }) +
         ">\n" +
         '<title id="titolo">' +
-        xml(disegno.titolo || "Schema della memoria") +
+        xml(disegno.titolo || TITOLO) +
         "</title>\n" +
         '<desc id="descrizione">' +
         xml(disegno.descrizione || "") +
@@ -376,57 +384,60 @@ export function svg(disegno) {
     );
 }
 
-// ---- Reading the drawing shown --------------------------------------------------------
+// ---- The drawing of a model -------------------------------------------------------------
 
-// The drawing that `sezione` shows (an element holding the page's
-// drawing and its text alternative, #schema), as svg takes it.
-export function leggi(sezione) {
-    const uno = (selettore) => sezione.querySelector(selettore);
-    const testo = (selettore) => {
-        const e = uno(selettore);
-        return e === null ? "" : e.textContent;
-    };
-    const voci = (selettore, dentro = sezione) =>
-        Array.from(dentro.querySelectorAll(selettore), (e) => {
-            if (e.classList.contains("piega")) {
-                return { nascosti: Number(e.dataset.nascosti) };
-            }
-            const nome = e.querySelector(".nome");
-            return {
-                indirizzo: e.dataset.indirizzo,
-                elem: e.dataset.elem,
-                pnext: e.dataset.pnext,
-                stato: e.dataset.stato,
-                nome: nome === null ? "" : nome.textContent,
-                scritto: e.dataset.scritto,
-            };
+// The drawing of `modello` (memoria/modello.js's, or null before any
+// reading), as svg takes it: what the page's drawing shows of it, the same
+// nodes folded the same way, under the same headings.
+export function disegnoDi(modello) {
+    if (modello === null) {
+        return {
+            titolo: TITOLO,
+            descrizione: "",
+            celista: "",
+            pstart: { punta: "", stato: "" },
+            catena: [],
+            nota: null,
+            gruppi: [],
+            dimensione: "",
+        };
+    }
+    const voce = (b) => ({
+        indirizzo: esadecimale(b.indirizzo),
+        elem: b.testoElem,
+        pnext: esadecimale(b.pnext),
+        stato: b.stato,
+        nome: b.nome,
+        scritto: b.scritto,
+    });
+    const piegate = (elenco, p) => [
+        ...elenco.slice(0, p.primi).map(voce),
+        ...(p.nascosti > 0 ? [{ nascosti: p.nascosti }] : []),
+        ...elenco.slice(p.ultimiDa).map(voce),
+    ];
+    const gruppi = [];
+    if (modello.sciolti.length > 0) {
+        gruppi.push({ titolo: TITOLO_SCIOLTI, voci: modello.sciolti.map(voce) });
+    }
+    if (modello.liberati.length > 0) {
+        gruppi.push({
+            titolo: TITOLO_LIBERATI,
+            voci: piegate(modello.liberati, modello.piegaLiberati),
         });
-    const pstart = uno(".pstart");
-    const titolo = uno("h2");
-    // The lists of nodes are the drawing's, not those beside it (#passi).
-    const disegnate = uno("#schema-disegno") || sezione;
+    }
     return {
-        titolo: titolo === null ? "Schema della memoria" : titolo.textContent.trim(),
-        descrizione: testo("#schema-testo"),
-        celista: uno(".celista") === null ? "" : uno(".celista").dataset.valore,
-        celistaScritto: uno(".celista[data-scritto]") !== null,
-        pstart:
-            pstart === null
-                ? { punta: "", stato: "" }
-                : {
-                      punta: pstart.dataset.punta,
-                      stato: pstart.dataset.stato,
-                      scritto: pstart.dataset.scritto !== undefined,
-                  },
-        catena: voci(".catena > .nodo, .catena > .piega"),
-        nota: uno(".nota") === null ? null : testo(".nota"),
-        gruppi: Array.from(disegnate.querySelectorAll("ol:not(.catena)"), (elenco) => {
-            const sopra = elenco.previousElementSibling;
-            return {
-                titolo: sopra !== null && sopra.tagName === "H3" ? sopra.textContent : "",
-                voci: voci(":scope > .nodo, :scope > .piega", elenco),
-            };
-        }),
-        dimensione: testo(".dimensione"),
+        titolo: TITOLO,
+        descrizione: modello.testo,
+        celista: String(modello.ceLista.valore),
+        celistaScritto: modello.ceLista.scritto,
+        pstart: {
+            punta: esadecimale(modello.pStart.valore),
+            stato: modello.pStart.stato,
+            scritto: modello.pStart.scritto,
+        },
+        catena: piegate(modello.catena, modello.piega),
+        nota: modello.nota === null ? null : modello.nota.testo,
+        gruppi,
+        dimensione: modello.dimensione,
     };
 }

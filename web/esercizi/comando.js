@@ -16,52 +16,51 @@
 //   campoNuovo  the write of the new block's pnext, or null;
 //   passi       the command's steps.
 // `prima` is {ceLista, pStart, blocchi: Map from address to {elem, pnext}}.
+import { catenaDa } from "../memoria/catena.js";
 import { esadecimale } from "../schema/parole.js";
+import {
+    ALLOCA,
+    CE_LISTA,
+    ELEM,
+    eVariabile,
+    LIBERA,
+    NULLO,
+    P_START,
+    PNEXT,
+    SCRIVE,
+} from "../vocabolario.js";
 
 export const NUOVO = "nuovo";
 
-// The chain from `pStart` through `blocchi`, as addresses (it stops at a
-// block it has met, or at an address that is not a live block).
-export function catenaDa(pStart, blocchi) {
-    const catena = [];
-    const visti = new Set();
-    for (let p = pStart; p !== 0 && p !== null && blocchi.has(p) && !visti.has(p);) {
-        visti.add(p);
-        catena.push(p);
-        p = blocchi.get(p).pnext;
-    }
-    return catena;
-}
-
 // The command as the exercises ask about it (see the top of this file).
 export function analizza({ prima, passi, scelta }) {
-    const alloca = passi.find((p) => p.tipo === "alloca");
+    const alloca = passi.find((p) => p.tipo === ALLOCA);
     const nuovo = alloca ? alloca.indirizzo : null;
-    const scritture = passi.filter((p) => p.tipo === "scrive" && !p.guasto);
+    const scritture = passi.filter((p) => p.tipo === SCRIVE && !p.guasto);
     let pStartDopo = prima.pStart;
     for (const p of scritture) {
-        if (p.campo === "pStart") {
+        if (p.campo === P_START) {
             pStartDopo = p.dopo;
         }
     }
-    const diNuovo = (p) => nuovo !== null && p.indirizzo === nuovo && p.campo !== "pStart";
+    const diNuovo = (p) => nuovo !== null && p.indirizzo === nuovo && p.campo !== P_START;
     let ripuntato =
         nuovo === null
             ? undefined
-            : scritture.find((p) => p.dopo === nuovo && !diNuovo(p) && p.campo !== "ceLista");
+            : scritture.find((p) => p.dopo === nuovo && !diNuovo(p) && p.campo !== CE_LISTA);
     if (ripuntato === undefined) {
         ripuntato = scritture.find(
-            (p) => p.campo !== "elem" && p.campo !== "ceLista" && p.dopo === 0 && p.prima !== 0
+            (p) => p.campo !== ELEM && p.campo !== CE_LISTA && p.dopo === NULLO && p.prima !== NULLO
         );
     }
     return {
         scelta,
         catena: catenaDa(prima.pStart, prima.blocchi),
         nuovo,
-        liberati: passi.filter((p) => p.tipo === "libera").map((p) => p.indirizzo),
+        liberati: passi.filter((p) => p.tipo === LIBERA).map((p) => p.indirizzo),
         pStartDopo,
         ripuntato: ripuntato || null,
-        campoNuovo: scritture.find((p) => diNuovo(p) && p.campo === "pnext") || null,
+        campoNuovo: scritture.find((p) => diNuovo(p) && p.campo === PNEXT) || null,
         passi,
         prima,
     };
@@ -79,7 +78,7 @@ export function inOrdine(a) {
 // or ADDR.elem and ADDR.pnext, the new block named `nuovo` while
 // `nascondiNuovo` (its address is not shown yet).
 export function nomeCampo(p, nuovo, nascondiNuovo = true) {
-    if (p.campo === "pStart" || p.campo === "ceLista") {
+    if (eVariabile(p.campo)) {
         return p.campo;
     }
     const blocco = nascondiNuovo && p.indirizzo === nuovo ? NUOVO : esadecimale(p.indirizzo);

@@ -7,7 +7,9 @@
 // least one for every command with steps); domanda(a, tipo) gives
 // {tipo, testo, giusta, opzioni: [{valore, nome, misconcezione}]}, the
 // right option first (the page shuffles them), misconcezione null on it.
+import { nomeInCatena } from "../memoria/modello.js";
 import { esadecimale } from "../schema/parole.js";
+import { eVariabile, ignoto, NULLO, P_START, PNEXT, SCELTE } from "../vocabolario.js";
 import { inOrdine, nomeCampo, nomePuntatore, NUOVO } from "./comando.js";
 import * as M from "./misconcezioni.js";
 
@@ -15,8 +17,6 @@ export const PSTART = "pstart";
 export const LIBERATO = "liberato";
 export const RIPUNTATO = "ripuntato";
 export const ORDINE = "ordine";
-
-const NULLO = 0;
 
 // Which node of the chain before the command `indirizzo` is, in words.
 function dove(a, indirizzo) {
@@ -30,11 +30,7 @@ function dove(a, indirizzo) {
     if (i < 0) {
         return " (memoria già liberata)";
     }
-    const n = a.catena.length;
-    const estremi = [i === 0 ? "Fondo" : "", i === n - 1 ? "Testa" : ""]
-        .filter(Boolean)
-        .join(" e ");
-    return " (nodo " + (i + 1) + (estremi ? ", " + estremi : "") + ")";
+    return " (" + nomeInCatena(i, a.catena.length) + ")";
 }
 
 // An option for the pointer value `indirizzo`.
@@ -49,19 +45,19 @@ function puntatore(a, indirizzo, misconcezione) {
 // An option for the pnext of the chain's node `i`, or for pStart when `i` is -1.
 function campo(a, i, misconcezione) {
     if (i < 0) {
-        return { valore: "pStart", nome: "pStart", misconcezione };
+        return { valore: P_START, nome: P_START, misconcezione };
     }
     const indirizzo = a.catena[i];
     return {
-        valore: esadecimale(indirizzo) + ".pnext",
-        nome: "il pnext del nodo " + esadecimale(indirizzo) + dove(a, indirizzo),
+        valore: esadecimale(indirizzo) + "." + PNEXT,
+        nome: "il " + PNEXT + " del nodo " + esadecimale(indirizzo) + dove(a, indirizzo),
         misconcezione,
     };
 }
 
 // An option for the field that step `p` writes.
 function campoDi(a, p, misconcezione) {
-    if (p.campo === "pStart" || p.campo === "ceLista") {
+    if (eVariabile(p.campo)) {
         return { valore: p.campo, nome: p.campo, misconcezione };
     }
     if (p.indirizzo === a.nuovo) {
@@ -87,7 +83,7 @@ function domandaPstart(a) {
         }
     };
     switch (a.scelta) {
-        case 1:
+        case SCELTE.CREA:
             sbagliate.push({
                 valore: NUOVO,
                 nome: NUOVO + " (un primo nodo, allocato dal comando)",
@@ -97,27 +93,30 @@ function domandaPstart(a) {
                 aggiungi(vecchio, M.LIBERA_NON_AZZERA);
             }
             break;
-        case 2:
-        case 3:
+        case SCELTE.INSERISCI_FONDO:
+        case SCELTE.INSERISCI_TESTA:
             if (n > 0) {
-                aggiungi(a.scelta === 2 ? vecchio : a.nuovo, M.TESTA_E_FONDO);
+                aggiungi(a.scelta === SCELTE.INSERISCI_FONDO ? vecchio : a.nuovo, M.TESTA_E_FONDO);
             } else {
                 aggiungi(NULLO, M.PSTART_E_UN_NODO);
             }
             break;
-        case 5:
+        case SCELTE.PRELEVA_FONDO:
             aggiungi(vecchio, n > 1 ? M.TESTA_E_FONDO : M.USA_DOPO_LIBERA);
             break;
-        case 6:
+        case SCELTE.PRELEVA_TESTA:
             if (n > 1) {
                 aggiungi(a.catena[1], M.TESTA_E_FONDO);
             } else {
                 aggiungi(vecchio, M.USA_DOPO_LIBERA);
             }
             break;
-        case 9:
+        case SCELTE.DEALLOCA:
             aggiungi(NULLO, M.LIBERA_NON_AZZERA);
             break;
+        default:
+            // No question about pStart fits the other choices (tipiPossibili).
+            return ignoto("choice for a question about pStart", a.scelta);
     }
     return {
         tipo: PSTART,
@@ -133,8 +132,9 @@ function domandaLiberato(a) {
     const i = a.catena.indexOf(a.liberati[0]);
     const giusta = puntatore(a, a.liberati[0], null);
     const sbagliate = [];
-    if (a.scelta === 5 || a.scelta === 6) {
-        sbagliate.push(puntatore(a, a.catena[a.scelta === 5 ? n - 1 : 0], M.TESTA_E_FONDO));
+    if (a.scelta === SCELTE.PRELEVA_FONDO || a.scelta === SCELTE.PRELEVA_TESTA) {
+        const altro = a.scelta === SCELTE.PRELEVA_FONDO ? n - 1 : 0;
+        sbagliate.push(puntatore(a, a.catena[altro], M.TESTA_E_FONDO));
     } else {
         sbagliate.push(puntatore(a, a.catena[i - 1], M.NODO_SBAGLIATO));
         sbagliate.push(puntatore(a, a.catena[i + 1], M.NODO_SBAGLIATO));
@@ -153,18 +153,18 @@ function domandaRipuntato(a) {
     const giusta = campoDi(a, a.ripuntato, null);
     const sbagliate = [];
     const perNuovo = a.ripuntato.dopo !== NULLO;
-    if (a.scelta === 2) {
+    if (a.scelta === SCELTE.INSERISCI_FONDO) {
         sbagliate.push(campo(a, n - 1, M.TESTA_E_FONDO));
-    } else if (a.scelta === 3) {
+    } else if (a.scelta === SCELTE.INSERISCI_TESTA) {
         sbagliate.push(campo(a, -1, M.TESTA_E_FONDO));
         if (n > 1) {
             sbagliate.push(campo(a, n - 2, M.NODO_SBAGLIATO));
         }
-    } else if (a.scelta === 4) {
+    } else if (a.scelta === SCELTE.INSERISCI_POSIZIONE) {
         const prima = a.catena.indexOf(a.ripuntato.indirizzo);
         sbagliate.push(campo(a, prima + 1, M.NODO_SBAGLIATO));
         sbagliate.push(campo(a, prima - 1, M.NODO_SBAGLIATO));
-    } else if (a.scelta === 6) {
+    } else if (a.scelta === SCELTE.PRELEVA_TESTA) {
         sbagliate.push(campo(a, -1, M.TESTA_E_FONDO));
         sbagliate.push(campo(a, n - 1, M.USA_DOPO_LIBERA));
     }
@@ -203,17 +203,33 @@ function domandaOrdine(a) {
 
 // ---- Which kinds fit --------------------------------------------------------------------
 
+// The choices that insert a node, that take one out, and those asked where
+// pStart points after them.
+const INSERIMENTI = [SCELTE.INSERISCI_FONDO, SCELTE.INSERISCI_TESTA, SCELTE.INSERISCI_POSIZIONE];
+const PRELIEVI = [SCELTE.PRELEVA_FONDO, SCELTE.PRELEVA_TESTA, SCELTE.PRELEVA_POSIZIONE];
+const SU_PSTART = [
+    SCELTE.CREA,
+    SCELTE.INSERISCI_FONDO,
+    SCELTE.INSERISCI_TESTA,
+    SCELTE.PRELEVA_FONDO,
+    SCELTE.PRELEVA_TESTA,
+    SCELTE.DEALLOCA,
+];
+
+// The kinds of question that fit the command analysed in `a`.
+
 export function tipiPossibili(a) {
     const n = a.catena.length;
     const tipi = [];
-    const inserisce = a.nuovo !== null && (a.scelta === 2 || a.scelta === 3 || a.scelta === 4);
-    if ([1, 2, 3, 5, 6, 9].includes(a.scelta)) {
+    const inserisce = a.nuovo !== null && INSERIMENTI.includes(a.scelta);
+    if (SU_PSTART.includes(a.scelta)) {
         tipi.push(PSTART);
     }
-    if (a.liberati.length === 1 && n > 1 && [5, 6, 7].includes(a.scelta)) {
+    if (a.liberati.length === 1 && n > 1 && PRELIEVI.includes(a.scelta)) {
         tipi.push(LIBERATO);
     }
-    if (a.ripuntato !== null && n > 0 && (inserisce || (a.scelta === 6 && n > 1))) {
+    const prelevaTesta = a.scelta === SCELTE.PRELEVA_TESTA && n > 1;
+    if (a.ripuntato !== null && n > 0 && (inserisce || prelevaTesta)) {
         tipi.push(RIPUNTATO);
     }
     if (inserisce && a.ripuntato !== null && a.campoNuovo !== null) {
@@ -231,7 +247,9 @@ export function domanda(a, tipo) {
             return domandaLiberato(a);
         case RIPUNTATO:
             return domandaRipuntato(a);
-        default:
+        case ORDINE:
             return domandaOrdine(a);
+        default:
+            return ignoto("kind of question", tipo);
     }
 }

@@ -21,8 +21,9 @@
 // skip and action once.
 //
 // nuoviEsercizi(documento, {passi, trascrizione, scelta, mostraSchema,
-// ridaiTasti}): `scelta()` is the choice the program read for the last
-// command (from its memory), mostraSchema() shows the drawing, ridaiTasti()
+// schemaMostrato, ridaiTasti}): `scelta()` is the choice the program read
+// for the last command (from its memory), mostraSchema() shows the drawing,
+// schemaMostrato() is true while it is shown, ridaiTasti()
 // gives the field the keys once a command's exercise is over. It gives:
 //   attende(pausa)   the program waits for the student, at a pause when
 //                    `pausa`: a command may be asked about;
@@ -41,7 +42,10 @@
 //   riparti()        a new run of the program: the score starts again;
 //   modi(), imposta(modi)   the modes on ("prova", "fai-tu"), as a link
 //                    carries them.
-import { analizza, catenaDa } from "./comando.js";
+import { catenaDa } from "../memoria/catena.js";
+import { nomeInCatena } from "../memoria/modello.js";
+import { LIBERA } from "../vocabolario.js";
+import { analizza } from "./comando.js";
 import { domanda, tipiPossibili } from "./domande.js";
 import { nuovoFaiTu } from "./fai_tu.js";
 import { GIUSTO, PRESTO } from "./giudizio.js";
@@ -59,7 +63,6 @@ const SALTATA = "Domanda saltata: il comando è mostrato com'è andato.";
 // the memory shown, `nuovo` the block the command allocated, `liberati`
 // those it has freed so far.
 function nomina(blocchi, catena, nuovo, liberati) {
-    const n = catena.length;
     return blocchi.map((indirizzo) => {
         const i = catena.indexOf(indirizzo);
         const eNuovo = indirizzo === nuovo;
@@ -69,12 +72,7 @@ function nomina(blocchi, catena, nuovo, liberati) {
         } else if (i < 0) {
             nome = eNuovo ? "il nuovo nodo" : "non collegato";
         } else {
-            const estremi = [i === 0 ? "Fondo" : "", i === n - 1 ? "Testa" : ""].filter(Boolean);
-            nome =
-                "nodo " +
-                (i + 1) +
-                (estremi.length > 0 ? ", " + estremi.join(" e ") : "") +
-                (eNuovo ? ": il nuovo nodo" : "");
+            nome = nomeInCatena(i, catena.length) + (eNuovo ? ": il nuovo nodo" : "");
         }
         return { indirizzo, nome, nuovo: eNuovo };
     });
@@ -82,7 +80,7 @@ function nomina(blocchi, catena, nuovo, liberati) {
 
 // The exercises of `documento` (see the top of this file).
 export function nuoviEsercizi(documento, parti) {
-    const { passi, trascrizione, scelta, mostraSchema, ridaiTasti } = parti;
+    const { passi, trascrizione, scelta, mostraSchema, schemaMostrato, ridaiTasti } = parti;
     const elemento = (id) => documento.getElementById(id);
     const pulsanti = { [PROVA]: elemento("modo-prova"), [FAI_TU]: elemento("modo-fai-tu") };
     const esercizi = elemento("esercizi");
@@ -90,7 +88,6 @@ export function nuoviEsercizi(documento, parti) {
     const riscontro = elemento("riscontro");
     const annuncio = elemento("esercizi-annuncio");
     const salta = elemento("salta");
-    const sezione = elemento("schema");
     const suggerimentoTasto = elemento("suggerimento-tasto");
     const suggerimentoEsercizio = elemento("suggerimento-esercizio");
 
@@ -216,7 +213,7 @@ export function nuoviEsercizi(documento, parti) {
             prova.esito(giusto, d.giusta.valore);
             scriviRiscontro(r.testo, r.misconcezione);
             aggiornaPunteggio();
-            dici((giusto ? "Giusto. " : "Sbagliato. ") + riscontro.textContent);
+            dici((giusto ? "Giusto. " : "Sbagliato. ") + r.testo);
             rivela();
             ridaiTasti();
         });
@@ -235,7 +232,7 @@ export function nuoviEsercizi(documento, parti) {
         const altri = [...stato.blocchi.keys()].filter((b) => !inCatena.has(b));
         const liberati = a.passi
             .slice(0, passi.fatti())
-            .filter((p) => p.tipo === "libera")
+            .filter((p) => p.tipo === LIBERA)
             .map((p) => p.indirizzo);
         return nomina([...catena, ...altri, ...liberati], catena, a.nuovo, liberati);
     }
@@ -330,7 +327,7 @@ export function nuoviEsercizi(documento, parti) {
 
     // True when a command just ended would be asked about: a mode on, the
     // drawing shown.
-    const siChiede = () => modo !== null && !sezione.hidden;
+    const siChiede = () => modo !== null && schemaMostrato();
 
     // The next command begins: the words about the last one go.
     function nuovoComando() {

@@ -30,9 +30,18 @@
 //   esito(esito)             marks how the last action went ("" for none);
 //   nascondi()               takes the form away.
 import { esadecimale } from "../schema/parole.js";
-
-const NULLO = "NULL";
-const VARIABILI = ["pStart", "ceLista"];
+import {
+    ALLOCA,
+    CE_LISTA,
+    ELEM,
+    eVariabile,
+    LIBERA,
+    NULLO,
+    P_START,
+    PNEXT,
+    SCRIVE,
+    TESTO_NULLO,
+} from "../vocabolario.js";
 
 // The form of `documento` (see the top of this file).
 export function nuovoFaiTu(documento, { fai, mostrami }) {
@@ -50,6 +59,7 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
     // campo}) and the blocks (their addresses); and the blocks as listed.
     let campi = new Map();
     let indirizzi = new Map();
+    let puntatori = new Map(); // a pointer's options: the address of each
     let elencati = null; // the blocks the selects list now, as one text
     // The field and the block the student chose for this command, if any:
     // they stay chosen while listed; otherwise each list starts at its first.
@@ -65,7 +75,7 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
     function controlloValore() {
         const scelto = campi.get(campo.value);
         let controllo;
-        if (scelto.campo === "elem") {
+        if (scelto.campo === ELEM) {
             controllo = documento.createElement("input");
             controllo.type = "text";
             controllo.inputMode = "decimal";
@@ -73,11 +83,11 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
             controllo.spellcheck = false;
         } else {
             controllo = documento.createElement("select");
-            if (scelto.campo === "ceLista") {
+            if (scelto.campo === CE_LISTA) {
                 controllo.append(opzione("0", "0"), opzione("1", "1"));
             } else {
                 controllo.append(
-                    opzione(NULLO, NULLO),
+                    opzione(TESTO_NULLO, TESTO_NULLO),
                     ...[...indirizzi.values()].map((b) => opzione(paroleDi(b), valoreDi(b)))
                 );
             }
@@ -91,9 +101,9 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
     // Shows the controls the action chosen takes.
     function righe() {
         const tipo = azione.value;
-        rigaCampo.hidden = tipo !== "scrive";
-        rigaValore.hidden = tipo !== "scrive";
-        rigaBlocco.hidden = tipo !== "libera";
+        rigaCampo.hidden = tipo !== SCRIVE;
+        rigaValore.hidden = tipo !== SCRIVE;
+        rigaBlocco.hidden = tipo !== LIBERA;
     }
 
     // Shows the form for the blocks `blocchi`, under the words `testo`.
@@ -106,12 +116,16 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
         }
         elencati = elenco;
         indirizzi = new Map(blocchi.map((b) => [valoreDi(b), b]));
+        puntatori = new Map([
+            [TESTO_NULLO, NULLO],
+            ...blocchi.map((b) => [valoreDi(b), b.indirizzo]),
+        ]);
         // The new block's fields first, where the command is building it,
         // then pStart and ceLista, then the other blocks as drawn.
         campi = new Map();
         const diBlocchi = (elenco) => {
             for (const b of elenco) {
-                for (const nome of ["elem", "pnext"]) {
+                for (const nome of [ELEM, PNEXT]) {
                     campi.set(valoreDi(b) + "." + nome, {
                         indirizzo: b.indirizzo,
                         campo: nome,
@@ -121,7 +135,7 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
             }
         };
         diBlocchi(blocchi.filter((b) => b.nuovo));
-        for (const v of VARIABILI) {
+        for (const v of [P_START, CE_LISTA]) {
             campi.set(v, { indirizzo: 0, campo: v, parole: v });
         }
         diBlocchi(blocchi.filter((b) => !b.nuovo));
@@ -140,21 +154,21 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
     // The action the form says, as giudizio.js takes it.
     function leggi() {
         const tipo = azione.value;
-        if (tipo === "alloca") {
+        if (tipo === ALLOCA) {
             return { tipo };
         }
-        if (tipo === "libera") {
+        if (tipo === LIBERA) {
             return { tipo, indirizzo: indirizzi.get(blocco.value).indirizzo };
         }
         const { indirizzo, campo: nome } = campi.get(campo.value);
         const testo = modulo.elements.namedItem("valore").value.trim();
-        if (nome === "elem") {
+        if (nome === ELEM) {
             return { tipo, indirizzo, campo: nome, valore: Number(testo.replace(",", ".")), testo };
         }
-        if (nome === "ceLista") {
+        if (nome === CE_LISTA) {
             return { tipo, indirizzo, campo: nome, valore: Number(testo) };
         }
-        const valore = testo === NULLO ? 0 : indirizzi.get(testo).indirizzo;
+        const valore = puntatori.get(testo);
         return { tipo, indirizzo, campo: nome, valore };
     }
 
@@ -187,11 +201,11 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
             inVista();
         },
         scegliCampo(indirizzo, nome) {
-            const valore = VARIABILI.includes(nome) ? nome : esadecimale(indirizzo) + "." + nome;
+            const valore = eVariabile(nome) ? nome : esadecimale(indirizzo) + "." + nome;
             if (modulo.hidden || !campi.has(valore)) {
                 return false;
             }
-            azione.value = "scrive";
+            azione.value = SCRIVE;
             campo.value = valore;
             scelti.campo = valore;
             controlloValore();
@@ -201,7 +215,7 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
             return true;
         },
         accettato(fatta) {
-            if (fatta.tipo === "scrive" && !modulo.hidden) {
+            if (fatta.tipo === SCRIVE && !modulo.hidden) {
                 campo.focus({ preventScroll: true });
             }
         },

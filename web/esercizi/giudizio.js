@@ -14,16 +14,26 @@
 // (indirizzo 0 for pStart and ceLista; valore an address, 0 for NULL, a
 // number for elem, 0 or 1 for ceLista) or {tipo: "libera", indirizzo}.
 // It gives {esito: "giusto" | "presto" | "sbagliato", misconcezione}.
+import { catenaDa } from "../memoria/catena.js";
 import { reale } from "../passi/frasi.js";
-import { catenaDa } from "./comando.js";
+import {
+    ALLOCA,
+    CE_LISTA,
+    ELEM,
+    eVariabile,
+    ignoto,
+    LIBERA,
+    NULLO,
+    P_START,
+    PNEXT,
+    SCELTE,
+    SCRIVE,
+} from "../vocabolario.js";
 import * as M from "./misconcezioni.js";
 
 export const GIUSTO = "giusto";
 export const PRESTO = "presto";
 export const SBAGLIATO = "sbagliato";
-
-const NULLO = 0;
-const VARIABILI = new Set(["pStart", "ceLista"]);
 
 const stessa = (x, y) => x !== null && y !== null && x >>> 0 === y >>> 0;
 
@@ -32,22 +42,22 @@ function eIlPasso(p, azione) {
     if (p.tipo !== azione.tipo) {
         return false;
     }
-    if (p.tipo === "alloca") {
+    if (p.tipo === ALLOCA) {
         return true;
     }
-    if (!stessa(p.indirizzo, azione.indirizzo) && !VARIABILI.has(p.campo)) {
+    if (!stessa(p.indirizzo, azione.indirizzo) && !eVariabile(p.campo)) {
         return false;
     }
-    if (p.tipo === "libera") {
+    if (p.tipo === LIBERA) {
         return true;
     }
     if (p.campo !== azione.campo) {
         return false;
     }
-    if (p.campo === "elem") {
+    if (p.campo === ELEM) {
         return reale(p.dopo) === Math.fround(azione.valore);
     }
-    if (p.campo === "ceLista") {
+    if (p.campo === CE_LISTA) {
         return (p.dopo | 0) === (azione.valore | 0);
     }
     return stessa(p.dopo, azione.valore);
@@ -56,7 +66,7 @@ function eIlPasso(p, azione) {
 // The block that `azione` touches (an address), or null for pStart,
 // ceLista and an allocation.
 const blocco = (azione) =>
-    azione.tipo === "alloca" || VARIABILI.has(azione.campo) ? null : azione.indirizzo;
+    azione.tipo === ALLOCA || eVariabile(azione.campo) ? null : azione.indirizzo;
 
 // True when `azione` works on the end of the list that the command does not:
 // the last node at choices 2 and 5 (which work on the first), pStart or the
@@ -66,18 +76,25 @@ function altroEstremo(a, azione) {
     const b = blocco(azione);
     const primo = a.catena[0];
     const ultimo = a.catena[n - 1];
-    const scrivePstart = azione.tipo === "scrive" && azione.campo === "pStart";
+    const scrivePstart = azione.tipo === SCRIVE && azione.campo === P_START;
     switch (a.scelta) {
-        case 2:
+        case SCELTE.INSERISCI_FONDO:
             return n > 0 && b === ultimo;
-        case 3:
+        case SCELTE.INSERISCI_TESTA:
             return (n > 0 && scrivePstart) || (n > 1 && b === primo);
-        case 5:
+        case SCELTE.PRELEVA_FONDO:
             return n > 1 && b === ultimo;
-        case 6:
-            return n > 1 && (scrivePstart || (b === primo && (azione.tipo === "libera" || n > 2)));
-        default:
+        case SCELTE.PRELEVA_TESTA:
+            return n > 1 && (scrivePstart || (b === primo && (azione.tipo === LIBERA || n > 2)));
+        case SCELTE.USCITA:
+        case SCELTE.CREA:
+        case SCELTE.INSERISCI_POSIZIONE:
+        case SCELTE.PRELEVA_POSIZIONE:
+        case SCELTE.STAMPA:
+        case SCELTE.DEALLOCA:
             return false;
+        default:
+            return ignoto("choice", a.scelta);
     }
 }
 
@@ -88,17 +105,17 @@ function altroEstremo(a, azione) {
 function errore(a, fatti, stato, azione) {
     const restanti = a.passi.slice(fatti);
     if (
-        azione.tipo === "scrive" &&
+        azione.tipo === SCRIVE &&
         a.nuovo !== null &&
         a.ripuntato !== null &&
         stessa(azione.valore, a.nuovo) &&
         azione.campo === a.ripuntato.campo &&
-        (VARIABILI.has(azione.campo) || stessa(azione.indirizzo, a.ripuntato.indirizzo))
+        (eVariabile(azione.campo) || stessa(azione.indirizzo, a.ripuntato.indirizzo))
     ) {
         const nuovo = stato.blocchi.get(a.nuovo);
         if (nuovo !== undefined && nuovo.pnext === null) {
             const vecchio =
-                azione.campo === "pStart"
+                azione.campo === P_START
                     ? stato.pStart
                     : stato.blocchi.has(azione.indirizzo)
                       ? stato.blocchi.get(azione.indirizzo).pnext
@@ -111,23 +128,23 @@ function errore(a, fatti, stato, azione) {
             return M.COLLEGA_PRIMA_DI_RIEMPIRE;
         }
     }
-    if (azione.tipo === "libera" && stato.blocchi.has(azione.indirizzo)) {
+    if (azione.tipo === LIBERA && stato.blocchi.has(azione.indirizzo)) {
         const pnext = stato.blocchi.get(azione.indirizzo).pnext;
         const suo = restanti.findIndex(
-            (p) => p.tipo === "libera" && stessa(p.indirizzo, azione.indirizzo)
+            (p) => p.tipo === LIBERA && stessa(p.indirizzo, azione.indirizzo)
         );
         const copia = restanti.findIndex(
             (p) =>
-                p.tipo === "scrive" &&
-                p.campo !== "elem" &&
-                p.campo !== "ceLista" &&
+                p.tipo === SCRIVE &&
+                p.campo !== ELEM &&
+                p.campo !== CE_LISTA &&
                 stessa(p.dopo, pnext)
         );
         if (copia >= 0 && (suo < 0 || copia < suo)) {
             return M.USA_DOPO_LIBERA;
         }
     }
-    if (a.scelta === 9 && azione.tipo === "scrive" && azione.campo === "pStart") {
+    if (a.scelta === SCELTE.DEALLOCA && azione.tipo === SCRIVE && azione.campo === P_START) {
         return M.LIBERA_NON_AZZERA;
     }
     return null;
@@ -140,41 +157,41 @@ function errore(a, fatti, stato, azione) {
 function perché(a, fatti, stato, azione) {
     const n = a.catena.length;
     const b = blocco(azione);
-    const scrive = azione.tipo === "scrive";
-    const suPstart = scrive && azione.campo === "pStart";
+    const scrive = azione.tipo === SCRIVE;
+    const suPstart = scrive && azione.campo === P_START;
     const sulNuovoPnext =
-        scrive && a.nuovo !== null && stessa(b, a.nuovo) && azione.campo === "pnext";
+        scrive && a.nuovo !== null && stessa(b, a.nuovo) && azione.campo === PNEXT;
     const v = azione.valore;
     // pStart at choice 9, or left at the blocks freed before choice 1.
-    if (a.scelta === 9 && suPstart) {
+    if (a.scelta === SCELTE.DEALLOCA && suPstart) {
         return M.LIBERA_NON_AZZERA;
     }
-    if (a.scelta === 1 && suPstart && v !== NULLO && stessa(v, a.prima.pStart)) {
+    if (a.scelta === SCELTE.CREA && suPstart && v !== NULLO && stessa(v, a.prima.pStart)) {
         return M.LIBERA_NON_AZZERA;
     }
     // Choice 3: the walk stopped at the last but one; the new node's pnext
     // pointed to the first node, as inserting at Fondo does.
     if (
-        a.scelta === 3 &&
+        a.scelta === SCELTE.INSERISCI_TESTA &&
         scrive &&
-        azione.campo === "pnext" &&
+        azione.campo === PNEXT &&
         n > 1 &&
         stessa(b, a.catena[n - 2]) &&
         stessa(v, a.nuovo)
     ) {
         return M.NODO_SBAGLIATO;
     }
-    if (a.scelta === 3 && sulNuovoPnext && n > 0 && stessa(v, a.catena[0])) {
+    if (a.scelta === SCELTE.INSERISCI_TESTA && sulNuovoPnext && n > 0 && stessa(v, a.catena[0])) {
         return M.TESTA_E_FONDO;
     }
     // pStart left where it was: at choice 2, as if the new node went to the
     // other end; at choice 5, as if the last went; on one node, at 5 and 6,
     // the address of the node freed.
     if (suPstart && n > 0 && stessa(v, a.catena[0])) {
-        if (a.scelta === 2 || (a.scelta === 5 && n > 1)) {
+        if (a.scelta === SCELTE.INSERISCI_FONDO || (a.scelta === SCELTE.PRELEVA_FONDO && n > 1)) {
             return M.TESTA_E_FONDO;
         }
-        if (n === 1 && (a.scelta === 5 || a.scelta === 6)) {
+        if (n === 1 && (a.scelta === SCELTE.PRELEVA_FONDO || a.scelta === SCELTE.PRELEVA_TESTA)) {
             return M.USA_DOPO_LIBERA;
         }
     }
@@ -184,26 +201,31 @@ function perché(a, fatti, stato, azione) {
     if (b !== null && !stato.blocchi.has(b)) {
         return M.USA_DOPO_LIBERA;
     }
-    if (azione.tipo === "alloca") {
-        return a.scelta === 1 ? M.PSTART_E_UN_NODO : M.PERDITA;
+    if (azione.tipo === ALLOCA) {
+        return a.scelta === SCELTE.CREA ? M.PSTART_E_UN_NODO : M.PERDITA;
     }
     // Choice 6: a field of the node it frees.
     if (
-        a.scelta === 6 &&
+        a.scelta === SCELTE.PRELEVA_TESTA &&
         scrive &&
-        azione.campo === "pnext" &&
+        azione.campo === PNEXT &&
         n > 0 &&
         stessa(b, a.catena[n - 1])
     ) {
         return M.USA_DOPO_LIBERA;
     }
     // NULL for pStart, on an empty list, at an insertion.
-    if (suPstart && n === 0 && (a.scelta === 2 || a.scelta === 3) && v === NULLO) {
+    if (
+        suPstart &&
+        n === 0 &&
+        (a.scelta === SCELTE.INSERISCI_FONDO || a.scelta === SCELTE.INSERISCI_TESTA) &&
+        v === NULLO
+    ) {
         return M.PSTART_E_UN_NODO;
     }
     // The new node's pnext: one off at choice 4, or not keeping the rest.
     if (sulNuovoPnext && a.campoNuovo !== null && !stessa(v, a.campoNuovo.dopo)) {
-        if (a.scelta === 4) {
+        if (a.scelta === SCELTE.INSERISCI_POSIZIONE) {
             const j = a.catena.indexOf(a.campoNuovo.dopo);
             if (j >= 0 && (stessa(v, a.catena[j - 1]) || stessa(v, a.catena[j + 1]))) {
                 return M.NODO_SBAGLIATO;
@@ -218,27 +240,30 @@ function perché(a, fatti, stato, azione) {
     }
     // Choices 4 and 7: another node's pnext, or at choice 7 another node
     // freed, one off.
-    if (a.scelta === 4 || a.scelta === 7) {
+    if (a.scelta === SCELTE.INSERISCI_POSIZIONE || a.scelta === SCELTE.PRELEVA_POSIZIONE) {
         const suUnNodo =
-            (scrive && azione.campo === "pnext") || (a.scelta === 7 && azione.tipo === "libera");
+            (scrive && azione.campo === PNEXT) ||
+            (a.scelta === SCELTE.PRELEVA_POSIZIONE && azione.tipo === LIBERA);
         if (suUnNodo && a.catena.includes(b)) {
             return M.NODO_SBAGLIATO;
         }
         // pStart for the pnext of node 1: position 1, one off.
         const ripunta = a.passi.find(
-            (p) => p.tipo === "scrive" && p.campo === "pnext" && !stessa(p.indirizzo, a.nuovo)
+            (p) => p.tipo === SCRIVE && p.campo === PNEXT && !stessa(p.indirizzo, a.nuovo)
         );
         if (suPstart && ripunta !== undefined && stessa(ripunta.indirizzo, a.catena[0])) {
             return M.NODO_SBAGLIATO;
         }
     }
-    if (azione.tipo === "libera") {
-        return a.scelta === 6 && a.catena.includes(b) ? M.NODO_SBAGLIATO : M.USA_DOPO_LIBERA;
+    if (azione.tipo === LIBERA) {
+        return a.scelta === SCELTE.PRELEVA_TESTA && a.catena.includes(b)
+            ? M.NODO_SBAGLIATO
+            : M.USA_DOPO_LIBERA;
     }
-    if (azione.campo === "ceLista") {
+    if (azione.campo === CE_LISTA) {
         return azione.valore === 0 && n > 0 ? M.PERDITA : M.NODO_SBAGLIATO;
     }
-    if (azione.campo === "elem") {
+    if (azione.campo === ELEM) {
         return stessa(b, stato.pStart) && suo === null ? M.PSTART_E_UN_NODO : M.NODO_SBAGLIATO;
     }
     // A pointer that leaves a live block out of the list.

@@ -14,9 +14,24 @@
 // spiega(id, a, s) gives the sentence of belief `id` for that mistake;
 // nomeBlocco, ilCampo, nelCampo and valoreDi name what the sentences name,
 // as the page does ("0x00525f80 (nodo 1, Fondo)", "il nuovo nodo").
+import { catenaDa } from "../memoria/catena.js";
+import { nomeInCatena } from "../memoria/modello.js";
 import { reale } from "../passi/frasi.js";
 import { esadecimale } from "../schema/parole.js";
-import { catenaDa } from "./comando.js";
+import {
+    ALLOCA,
+    CE_LISTA,
+    ELEM,
+    eVariabile,
+    LIBERA,
+    NON_SCRITTO,
+    NULLO,
+    P_START,
+    PNEXT,
+    SCELTE,
+    SCRIVE,
+    TESTO_NON_SCRITTO,
+} from "../vocabolario.js";
 
 export const TESTA_E_FONDO = "testa-e-fondo";
 export const NODO_SBAGLIATO = "nodo-sbagliato";
@@ -28,8 +43,6 @@ export const USA_DOPO_LIBERA = "usa-dopo-libera";
 export const PSTART_E_UN_NODO = "pstart-e-un-nodo";
 export const VALORE_SBAGLIATO = "valore-sbagliato";
 
-const NULLO = 0;
-const VARIABILI = new Set(["pStart", "ceLista"]);
 const stessa = (x, y) =>
     x !== null && y !== null && x !== undefined && y !== undefined && x >>> 0 === y >>> 0;
 
@@ -41,7 +54,7 @@ export function sbaglio(a, { modo, azione, fatti = 0, stato = null }) {
     const catena = catenaDa(memoria.pStart, memoria.blocchi);
     const liberati = a.passi
         .slice(0, fatti)
-        .filter((p) => p.tipo === "libera")
+        .filter((p) => p.tipo === LIBERA)
         .map((p) => p.indirizzo);
     const cambiata = catena.length !== a.catena.length || catena.some((x, i) => x !== a.catena[i]);
     return { a, modo, azione, fatti, stato: memoria, catena, liberati, cambiata };
@@ -49,15 +62,15 @@ export function sbaglio(a, { modo, azione, fatti = 0, stato = null }) {
 
 // The command's write of the field `azione` writes, with its index, or null.
 export function passoDelCampo(a, azione) {
-    if (azione.tipo !== "scrive") {
+    if (azione.tipo !== SCRIVE) {
         return null;
     }
     const i = a.passi.findIndex(
         (p) =>
-            p.tipo === "scrive" &&
+            p.tipo === SCRIVE &&
             !p.guasto &&
             p.campo === azione.campo &&
-            (VARIABILI.has(p.campo) || stessa(p.indirizzo, azione.indirizzo))
+            (eVariabile(p.campo) || stessa(p.indirizzo, azione.indirizzo))
     );
     return i < 0 ? null : { passo: a.passi[i], indice: i };
 }
@@ -78,13 +91,7 @@ export function nomeBlocco(s, indirizzo) {
     } else if (i < 0) {
         parole = nuovo ? "il nuovo nodo" : "non collegato";
     } else {
-        const n = s.catena.length;
-        const estremi = [i === 0 ? "Fondo" : "", i === n - 1 ? "Testa" : ""].filter(Boolean);
-        parole =
-            "nodo " +
-            (i + 1) +
-            (estremi.length > 0 ? ", " + estremi.join(" e ") : "") +
-            (nuovo ? ": il nuovo nodo" : "");
+        parole = nomeInCatena(i, s.catena.length) + (nuovo ? ": il nuovo nodo" : "");
     }
     return esadecimale(indirizzo) + " (" + parole + ")";
 }
@@ -92,10 +99,10 @@ export function nomeBlocco(s, indirizzo) {
 // A field with its article: pStart, ceLista, "l'elem del nuovo nodo (ADDR)",
 // "il pnext del nodo ADDR (nodo 2)".
 export function ilCampo(s, indirizzo, campo) {
-    if (VARIABILI.has(campo)) {
+    if (eVariabile(campo)) {
         return campo;
     }
-    const articolo = campo === "elem" ? "l'elem" : "il " + campo;
+    const articolo = campo === ELEM ? "l'" + ELEM : "il " + campo;
     if (s.a.nuovo !== null && indirizzo === s.a.nuovo) {
         return articolo + " del nuovo nodo (" + esadecimale(indirizzo) + ")";
     }
@@ -104,7 +111,7 @@ export function ilCampo(s, indirizzo, campo) {
 
 // The same, after "in": "in pStart", "nell'elem del ...", "nel pnext del ...".
 export function nelCampo(s, indirizzo, campo) {
-    if (VARIABILI.has(campo)) {
+    if (eVariabile(campo)) {
         return "in " + campo;
     }
     return ilCampo(s, indirizzo, campo).replace(/^l'/, "nell'").replace(/^il /, "nel ");
@@ -119,12 +126,12 @@ export function numero(x) {
 // (`bit` true when `v` is the float's bits, as memory holds it), ceLista.
 export function valoreDi(s, campo, v, bit = false) {
     if (v === null || v === undefined) {
-        return "?";
+        return TESTO_NON_SCRITTO;
     }
-    if (campo === "elem") {
+    if (campo === ELEM) {
         return numero(bit ? reale(v) : v);
     }
-    if (campo === "ceLista") {
+    if (campo === CE_LISTA) {
         return String(v);
     }
     return nomeBlocco(s, v);
@@ -148,7 +155,7 @@ function elenco(parti) {
 function scritture(s) {
     const nomi = [];
     for (const p of s.a.passi) {
-        if (p.tipo === "scrive" && !p.guasto) {
+        if (p.tipo === SCRIVE && !p.guasto) {
             const nome = ilCampo(s, p.indirizzo, p.campo);
             if (!nomi.includes(nome)) {
                 nomi.push(nome);
@@ -168,17 +175,17 @@ function persiCon(s, azione) {
     }
     let pStart = s.a.prima.pStart;
     for (const p of s.a.passi) {
-        if (p.tipo === "alloca") {
-            dopo.set(p.indirizzo, { elem: null, pnext: null });
-        } else if (p.tipo === "libera") {
+        if (p.tipo === ALLOCA) {
+            dopo.set(p.indirizzo, { elem: NON_SCRITTO, pnext: NON_SCRITTO });
+        } else if (p.tipo === LIBERA) {
             dopo.delete(p.indirizzo);
-        } else if (p.campo === "pStart") {
+        } else if (p.campo === P_START) {
             pStart = p.dopo;
-        } else if (p.campo !== "ceLista" && dopo.has(p.indirizzo)) {
+        } else if (p.campo !== CE_LISTA && dopo.has(p.indirizzo)) {
             dopo.get(p.indirizzo)[p.campo] = p.dopo;
         }
     }
-    if (azione.campo === "pStart") {
+    if (azione.campo === P_START) {
         pStart = azione.valore;
     } else if (dopo.has(azione.indirizzo)) {
         dopo.get(azione.indirizzo)[azione.campo] = azione.valore;
@@ -198,9 +205,9 @@ function blocchiPersi(s, persi, [uno, piu]) {
 function chiLoIndica(s, x) {
     const i = s.catena.indexOf(x);
     if (i === 0) {
-        return "pStart";
+        return P_START;
     }
-    return i > 0 ? ilCampo(s, s.catena[i - 1], "pnext") : null;
+    return i > 0 ? ilCampo(s, s.catena[i - 1], PNEXT) : null;
 }
 
 // ---- The sentences ---------------------------------------------------------------------------
@@ -208,10 +215,10 @@ function chiLoIndica(s, x) {
 // The command's place in the list (choices 4 and 7): the node the choice
 // names, as its index in the chain before; -1 where the steps do not say.
 function posizioneDelComando(a) {
-    if (a.scelta === 4 && a.campoNuovo !== null) {
+    if (a.scelta === SCELTE.INSERISCI_POSIZIONE && a.campoNuovo !== null) {
         return a.catena.indexOf(a.campoNuovo.dopo);
     }
-    if (a.scelta === 7 && a.liberati.length === 1) {
+    if (a.scelta === SCELTE.PRELEVA_POSIZIONE && a.liberati.length === 1) {
         return a.catena.indexOf(a.liberati[0]);
     }
     return -1;
@@ -257,17 +264,21 @@ const FRASI = {
         }
         const z = s.azione;
         const suoPnext =
-            a.scelta === 3 && z.tipo === "scrive" && z.campo === "pnext" && z.indirizzo === a.nuovo;
+            a.scelta === SCELTE.INSERISCI_TESTA &&
+            z.tipo === SCRIVE &&
+            z.campo === PNEXT &&
+            z.indirizzo === a.nuovo;
         const perScelta = {
-            2: " Inserire in fondo crea un nuovo primo nodo: pStart passa al nuovo nodo, che punta al vecchio primo.",
-            3: suoPnext
+            [SCELTE.INSERISCI_FONDO]:
+                " Inserire in fondo crea un nuovo primo nodo: pStart passa al nuovo nodo, che punta al vecchio primo.",
+            [SCELTE.INSERISCI_TESTA]: suoPnext
                 ? " Inserire in testa aggancia il nuovo nodo dopo l'ultimo: il suo pnext è NULL, perché dopo di lui non c'è nulla. Farlo puntare al primo nodo è ciò che fa l'inserimento in fondo."
                 : " Inserire in testa percorre tutta la lista fino all'ultimo nodo e gli aggancia il nuovo: pStart cambia solo se la lista era vuota.",
-            5:
+            [SCELTE.PRELEVA_FONDO]:
                 " " +
                 PRELEVARE_FONDO +
                 " toglie il primo nodo e pStart passa al secondo, anche se il messaggio del programma dice «dalla testa».",
-            6:
+            [SCELTE.PRELEVA_TESTA]:
                 " " +
                 PRELEVARE_TESTA +
                 " toglie l'ultimo nodo, percorrendo tutta la lista, e il penultimo diventa l'ultimo: pStart cambia solo se il nodo era uno solo. Il messaggio dice «dal fondo».",
@@ -279,8 +290,8 @@ const FRASI = {
         const z = s.azione;
         const penultimo = n > 1 ? a.catena[n - 2] : null;
         if (
-            a.scelta === 3 &&
-            z.campo === "pnext" &&
+            a.scelta === SCELTE.INSERISCI_TESTA &&
+            z.campo === PNEXT &&
             stessa(z.indirizzo, penultimo) &&
             stessa(z.valore, a.nuovo)
         ) {
@@ -292,7 +303,7 @@ const FRASI = {
                 ")."
             );
         }
-        if (a.scelta === 6 && n > 1 && z.tipo === "libera") {
+        if (a.scelta === SCELTE.PRELEVA_TESTA && n > 1 && z.tipo === LIBERA) {
             const ultimo = a.catena[n - 1];
             const penultimo = a.catena[n - 2];
             return (
@@ -308,18 +319,21 @@ const FRASI = {
             );
         }
         const i = posizioneDelComando(a);
-        const suUnNodo = z.tipo === "libera" || z.campo === "pnext" || z.campo === "pStart";
-        if ((a.scelta === 4 || a.scelta === 7) && i >= 1 && suUnNodo) {
-            const inserire = a.scelta === 4;
-            const nuovoPnext =
-                z.tipo === "scrive" && z.campo === "pnext" && z.indirizzo === a.nuovo;
+        const suUnNodo = z.tipo === LIBERA || z.campo === PNEXT || z.campo === P_START;
+        if (
+            (a.scelta === SCELTE.INSERISCI_POSIZIONE || a.scelta === SCELTE.PRELEVA_POSIZIONE) &&
+            i >= 1 &&
+            suUnNodo
+        ) {
+            const inserire = a.scelta === SCELTE.INSERISCI_POSIZIONE;
+            const nuovoPnext = z.tipo === SCRIVE && z.campo === PNEXT && z.indirizzo === a.nuovo;
             let testa = "";
             if (nuovoPnext) {
                 testa =
                     "Il pnext del nuovo nodo è il campo giusto, ma " +
                     esadecimale(z.valore) +
                     " è un nodo fuori posto. ";
-            } else if (z.tipo === "scrive" && z.campo === "pStart") {
+            } else if (z.tipo === SCRIVE && z.campo === P_START) {
                 testa =
                     "pStart cambierebbe solo " +
                     (inserire ? "inserendo" : "cancellando") +
@@ -358,10 +372,10 @@ const FRASI = {
             campi.length > 0
                 ? "Questo comando scrive soltanto " + elenco(campi) + "."
                 : "Questo comando non scrive alcun campo.";
-        if (a.scelta === 5 && z.campo === "pnext") {
+        if (a.scelta === SCELTE.PRELEVA_FONDO && z.campo === PNEXT) {
             frase +=
                 " Il nodo tolto viene liberato così com'è: delete non ha bisogno che il suo pnext sia NULL.";
-        } else if (a.scelta === 9 && z.campo === "pnext") {
+        } else if (a.scelta === SCELTE.DEALLOCA && z.campo === PNEXT) {
             frase +=
                 " La scelta 9 libera i nodi uno dopo l'altro, leggendo il pnext di ciascuno prima di liberarlo, e non scrive alcun pnext.";
         }
@@ -369,11 +383,13 @@ const FRASI = {
     },
     [PERDE_LA_LISTA](a, s) {
         const z = s.azione;
-        if (z.tipo === "scrive" && z.campo === "pnext" && z.indirizzo === a.nuovo) {
+        if (z.tipo === SCRIVE && z.campo === PNEXT && z.indirizzo === a.nuovo) {
             const resto = a.campoNuovo.dopo;
             const da =
-                a.scelta === 2 ? "pStart" : ilCampo(s, a.ripuntato.indirizzo, a.ripuntato.campo);
-            const dal = da === "pStart" ? "da pStart" : da.replace(/^il /, "dal ");
+                a.scelta === SCELTE.INSERISCI_FONDO
+                    ? P_START
+                    : ilCampo(s, a.ripuntato.indirizzo, a.ripuntato.campo);
+            const dal = da === P_START ? "da pStart" : da.replace(/^il /, "dal ");
             const persi = persiCon(s, z);
             return (
                 "Il pnext del nuovo nodo deve tenere il resto della lista, " +
@@ -408,7 +424,7 @@ const FRASI = {
         );
     },
     [LIBERA_NON_AZZERA](a) {
-        if (a.scelta === 1) {
+        if (a.scelta === SCELTE.CREA) {
             return (
                 "pStart valeva ancora " +
                 esadecimale(a.prima.pStart) +
@@ -424,7 +440,7 @@ const FRASI = {
     [COLLEGA_PRIMA_DI_RIEMPIRE](a, s) {
         const z = s.azione;
         const campo =
-            z.tipo === "scrive" ? ilCampo(s, z.indirizzo, z.campo) : "il campo che lo collega";
+            z.tipo === SCRIVE ? ilCampo(s, z.indirizzo, z.campo) : "il campo che lo collega";
         return (
             "Il programma scrive i campi del nuovo nodo, elem e pnext, prima di collegarlo alla lista: " +
             campo +
@@ -434,7 +450,7 @@ const FRASI = {
     [PERDITA](a, s) {
         const z = s.azione;
         const danno = " resta occupato fino alla fine del programma: è una perdita di memoria.";
-        if (z.tipo === "alloca") {
+        if (z.tipo === ALLOCA) {
             return (
                 (a.nuovo === null
                     ? "Questo comando non alloca alcun blocco."
@@ -445,7 +461,7 @@ const FRASI = {
                 danno
             );
         }
-        if (z.campo === "ceLista") {
+        if (z.campo === CE_LISTA) {
             return (
                 "Con ceLista a 0 la lista risulterebbe non creata, ma i suoi nodi (" +
                 elenco(a.catena.map(esadecimale)) +
@@ -471,15 +487,10 @@ const FRASI = {
         const liberato =
             " dopo delete un blocco non appartiene più alla lista, e leggerne o scriverne i campi è un errore.";
         // pStart left at the only node, freed.
-        if (
-            z.tipo === "scrive" &&
-            z.campo === "pStart" &&
-            n === 1 &&
-            stessa(z.valore, a.catena[0])
-        ) {
+        if (z.tipo === SCRIVE && z.campo === P_START && n === 1 && stessa(z.valore, a.catena[0])) {
             const x = esadecimale(a.catena[0]);
             return (
-                (a.scelta === 5
+                (a.scelta === SCELTE.PRELEVA_FONDO
                     ? "Il programma copia in pStart il pnext del nodo (" +
                       x +
                       "), NULL, e poi libera il nodo"
@@ -494,8 +505,8 @@ const FRASI = {
         }
         // The freed node's pnext at choice 6, before or after it is freed.
         if (
-            a.scelta === 6 &&
-            z.tipo === "scrive" &&
+            a.scelta === SCELTE.PRELEVA_TESTA &&
+            z.tipo === SCRIVE &&
             n > 0 &&
             stessa(z.indirizzo, a.catena[n - 1]) &&
             s.stato.blocchi.has(z.indirizzo)
@@ -513,11 +524,11 @@ const FRASI = {
                     : "pStart, perché la lista resta vuota.")
             );
         }
-        const b = z.tipo === "alloca" || VARIABILI.has(z.campo) ? null : z.indirizzo;
+        const b = z.tipo === ALLOCA || eVariabile(z.campo) ? null : z.indirizzo;
         // A block already freed.
         if (b !== null && !s.stato.blocchi.has(b)) {
             let dopo = "";
-            if (a.scelta === 6) {
+            if (a.scelta === SCELTE.PRELEVA_TESTA) {
                 dopo =
                     " Dopo averlo liberato, il programma scrive NULL " +
                     (n > 1
@@ -527,15 +538,15 @@ const FRASI = {
             return "Il blocco " + esadecimale(b) + " è già stato liberato:" + liberato + dopo;
         }
         // A block freed before a later step copies its pnext.
-        if (z.tipo === "libera") {
+        if (z.tipo === LIBERA) {
             const pnext = s.stato.blocchi.get(b).pnext;
             const copia = a.passi
                 .slice(s.fatti)
                 .find(
                     (p) =>
-                        p.tipo === "scrive" &&
-                        p.campo !== "elem" &&
-                        p.campo !== "ceLista" &&
+                        p.tipo === SCRIVE &&
+                        p.campo !== ELEM &&
+                        p.campo !== CE_LISTA &&
                         stessa(p.dopo, pnext)
                 );
             const suo = a.liberati.some((x) => stessa(x, b));
@@ -570,11 +581,11 @@ const FRASI = {
     },
     [PSTART_E_UN_NODO](a, s) {
         const z = s.azione;
-        if (a.scelta === 1) {
+        if (a.scelta === SCELTE.CREA) {
             return "pStart non è un nodo: contiene soltanto un indirizzo. Creare la lista non alloca alcun nodo: scrive NULL in pStart e 1 in ceLista.";
         }
         const ora = a.prima.pStart ? " (ora " + esadecimale(a.prima.pStart) + ")" : ", ora NULL";
-        if (z.tipo === "scrive" && z.campo === "elem") {
+        if (z.tipo === SCRIVE && z.campo === ELEM) {
             return (
                 "pStart non è un nodo: contiene soltanto un indirizzo" +
                 ora +
@@ -596,7 +607,7 @@ const FRASI = {
             "Il campo è quello giusto, ma il programma vi scrive " +
             valoreDi(s, z.campo, p.passo.dopo, true) +
             ".";
-        if (z.campo === "elem") {
+        if (z.campo === ELEM) {
             const scritto = reale(p.passo.dopo);
             const testo = z.testo === undefined ? String(z.valore) : z.testo;
             if (testo.includes(",") && Math.fround(comeAtof(testo)) === scritto) {
@@ -609,7 +620,7 @@ const FRASI = {
                     numero(scritto) +
                     ". Per il programma il separatore dei decimali è il punto.";
             }
-        } else if (z.campo !== "ceLista") {
+        } else if (z.campo !== CE_LISTA) {
             const persi = persiCon(s, z);
             if (persi.length > 0) {
                 frase +=
@@ -633,7 +644,7 @@ export function spiega(id, a, s = null) {
         s ||
         sbaglio(a, {
             modo: "prova",
-            azione: { tipo: "scrive", indirizzo: 0, campo: "pStart", valore: a.pStartDopo },
+            azione: { tipo: SCRIVE, indirizzo: 0, campo: P_START, valore: a.pStartDopo },
         });
     return FRASI[id](a, contesto);
 }

@@ -15,7 +15,19 @@
 // misconcezione an id or null. azionePrevista(a, d, opzione) gives the
 // action that an answer predicts, the same mistake in "Fai tu".
 import { esadecimale } from "../schema/parole.js";
-import { inOrdine, nomeCampo } from "./comando.js";
+import {
+    ALLOCA,
+    ELEM,
+    eVariabile,
+    ignoto,
+    LIBERA,
+    NULLO,
+    P_START,
+    PNEXT,
+    SCRIVE,
+    TESTO_NULLO,
+} from "../vocabolario.js";
+import { inOrdine, nomeCampo, NUOVO } from "./comando.js";
 import { LIBERATO, ORDINE, PSTART, RIPUNTATO } from "./domande.js";
 import { GIUSTO, giudica, PRESTO, SBAGLIATO } from "./giudizio.js";
 import {
@@ -29,15 +41,14 @@ import {
     VALORE_SBAGLIATO,
 } from "./misconcezioni.js";
 
-const NULLO = 0;
 const maiuscola = (testo) => testo.charAt(0).toUpperCase() + testo.slice(1);
 
 // The block an option's value names: an address, "nuovo" or NULL.
 function indirizzoDi(a, valore) {
-    if (valore === "nuovo") {
+    if (valore === NUOVO) {
         return a.nuovo;
     }
-    return valore === "NULL" ? NULLO : parseInt(valore, 16);
+    return valore === TESTO_NULLO ? NULLO : parseInt(valore, 16);
 }
 
 // The action that the answer `opzione` to question `d` predicts: the
@@ -45,34 +56,34 @@ function indirizzoDi(a, valore) {
 export function azionePrevista(a, d, opzione) {
     switch (d.tipo) {
         case PSTART:
-            if (opzione.valore === "nuovo" && a.nuovo === null) {
-                return { tipo: "alloca" };
+            if (opzione.valore === NUOVO && a.nuovo === null) {
+                return { tipo: ALLOCA };
             }
             return {
-                tipo: "scrive",
+                tipo: SCRIVE,
                 indirizzo: 0,
-                campo: "pStart",
+                campo: P_START,
                 valore: indirizzoDi(a, opzione.valore),
             };
         case LIBERATO:
-            return { tipo: "libera", indirizzo: indirizzoDi(a, opzione.valore) };
+            return { tipo: LIBERA, indirizzo: indirizzoDi(a, opzione.valore) };
         case RIPUNTATO:
         case ORDINE: {
             const [campo, indirizzo] =
-                opzione.valore === "pStart"
-                    ? ["pStart", 0]
+                opzione.valore === P_START
+                    ? [P_START, 0]
                     : [
                           opzione.valore.replace(/^.*\./, ""),
                           indirizzoDi(a, opzione.valore.replace(/\.[a-z]+$/, "")),
                       ];
             const valore =
-                d.tipo === ORDINE && campo === "pnext" && indirizzo === a.nuovo
+                d.tipo === ORDINE && campo === PNEXT && indirizzo === a.nuovo
                     ? a.campoNuovo.dopo
                     : a.ripuntato.dopo;
-            return { tipo: "scrive", indirizzo, campo, valore };
+            return { tipo: SCRIVE, indirizzo, campo, valore };
         }
         default:
-            return null;
+            return ignoto("kind of question", d.tipo);
     }
 }
 
@@ -100,7 +111,7 @@ function reale(a, d, opzione, s) {
                 return detto;
             }
             const z = azionePrevista(a, d, opzione);
-            if (z.campo === "pStart") {
+            if (z.campo === P_START) {
                 return detto + "; pStart resta " + esadecimale(a.prima.pStart);
             }
             if (a.liberati.includes(z.indirizzo)) {
@@ -114,10 +125,12 @@ function reale(a, d, opzione, s) {
                 esadecimale(a.prima.blocchi.get(z.indirizzo).pnext)
             );
         }
-        default: {
+        case ORDINE: {
             const [x, y] = inOrdine(a);
             return "il comando scrive prima " + nome(x) + ", poi " + nome(y);
         }
+        default:
+            return ignoto("kind of question", d.tipo);
     }
 }
 
@@ -141,17 +154,17 @@ export function riscontroPrevisione(a, d, opzione) {
 // value it writes in the field is left to the sentence of VALORE_SBAGLIATO).
 function fattoDi(s, id) {
     const { a, azione: z, fatti, stato } = s;
-    if (z.tipo === "alloca") {
+    if (z.tipo === ALLOCA) {
         return "Hai allocato un blocco.";
     }
-    if (z.tipo === "libera") {
+    if (z.tipo === LIBERA) {
         const detto = "Hai liberato il blocco " + nomeBlocco(s, z.indirizzo) + ".";
         if (!stato.blocchi.has(z.indirizzo)) {
             return detto;
         }
         const dopo = a.passi
             .slice(fatti)
-            .some((p) => p.tipo === "libera" && p.indirizzo === z.indirizzo);
+            .some((p) => p.tipo === LIBERA && p.indirizzo === z.indirizzo);
         return (
             detto +
             (dopo
@@ -160,21 +173,18 @@ function fattoDi(s, id) {
         );
     }
     const scritto =
-        z.campo === "elem" && z.testo !== undefined ? z.testo : valoreDi(s, z.campo, z.valore);
+        z.campo === ELEM && z.testo !== undefined ? z.testo : valoreDi(s, z.campo, z.valore);
     const detto = "Hai scritto " + scritto + " " + nelCampo(s, z.indirizzo, z.campo) + ".";
     const suo = passoDelCampo(a, z);
-    if (z.campo !== "pStart" && z.campo !== "ceLista" && !stato.blocchi.has(z.indirizzo)) {
+    if (!eVariabile(z.campo) && !stato.blocchi.has(z.indirizzo)) {
         return detto;
     }
     if (suo === null) {
-        const ora =
-            z.campo === "pStart" || z.campo === "ceLista"
-                ? stato[z.campo]
-                : stato.blocchi.get(z.indirizzo)[z.campo];
+        const ora = eVariabile(z.campo) ? stato[z.campo] : stato.blocchi.get(z.indirizzo)[z.campo];
         return (
             detto +
             " Il programma non scrive questo campo in questo comando: resta " +
-            valoreDi(s, z.campo, ora, z.campo === "elem") +
+            valoreDi(s, z.campo, ora, z.campo === ELEM) +
             "."
         );
     }

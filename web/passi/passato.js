@@ -1,6 +1,8 @@
 // A state of the past (Passo per passo) as the memory drawing takes it in
 // place of its reading (schema.passato), made from the steps alone, so that
 // a past state is drawn as the present is.
+import { percorri } from "../memoria/catena.js";
+import { ALLOCA, LIBERA, NULLO, SCRIVE } from "../vocabolario.js";
 import { reale } from "./frasi.js";
 
 // The drawing of the state that the recording `r` shows, after step `passo`
@@ -9,23 +11,15 @@ import { reale } from "./frasi.js";
 // step wrote.
 export function statoPassato(r, passo, comando) {
     const s = r.stato();
-    const indirizzi = [];
-    const elementi = [];
-    const visti = new Set();
-    let fine = 0;
+    let indirizzi = [];
+    let fine = NULLO;
     let pendente = false;
     if (s.ceLista === 1) {
-        let q = s.pStart;
-        while (q !== 0 && q !== null && !visti.has(q) && s.blocchi.has(q)) {
-            const b = s.blocchi.get(q);
-            visti.add(q);
-            indirizzi.push(q);
-            elementi.push(reale(b.elem));
-            q = b.pnext;
-        }
-        fine = q;
-        pendente = indirizzi.length === 0 && s.pStart !== 0;
+        ({ indirizzi, fine } = percorri(s.pStart, s.blocchi));
+        pendente = indirizzi.length === 0 && s.pStart !== NULLO;
     }
+    const elementi = indirizzi.map((q) => reale(s.blocchi.get(q).elem));
+    const visti = new Set(indirizzi);
     const sciolti = [];
     for (const [indirizzo, b] of s.blocchi) {
         if (!visti.has(indirizzo)) {
@@ -44,9 +38,9 @@ export function statoPassato(r, passo, comando) {
         const { da } = r.comandoDi(comando);
         for (let i = da; i <= passo; ++i) {
             const p = r.passo(i);
-            if (p.tipo === "alloca") {
+            if (p.tipo === ALLOCA) {
                 nuovi.add(p.indirizzo);
-            } else if (p.tipo === "libera") {
+            } else if (p.tipo === LIBERA) {
                 liberati.push({
                     indirizzo: p.indirizzo,
                     elem: reale(p.campi.elem),
@@ -57,7 +51,7 @@ export function statoPassato(r, passo, comando) {
     }
     const p = passo >= 0 ? r.passo(passo) : null;
     const scritto =
-        p !== null && p.tipo === "scrive" && !p.guasto
+        p !== null && p.tipo === SCRIVE && !p.guasto
             ? { indirizzo: p.indirizzo, campo: p.campo }
             : null;
     return {

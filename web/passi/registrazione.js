@@ -11,8 +11,19 @@
 // created flag and the handle at the start, before any step: the rest is
 // what the program reported.
 
+import {
+    ALLOCA,
+    CE_LISTA,
+    ELEM,
+    eVariabile,
+    LIBERA,
+    NON_SCRITTO,
+    P_START,
+    PNEXT,
+} from "../vocabolario.js";
+
 // A field not written since its block was allocated.
-export const NON_SCRITTO = null;
+export { NON_SCRITTO };
 
 // ---- One session's steps ---------------------------------------------------------------
 
@@ -45,13 +56,13 @@ export function nuovaRegistrazione() {
     }
 
     function nomeCampo(scarto) {
-        return scarto === dove.posElem ? "elem" : scarto === dove.posPnext ? "pnext" : null;
+        return scarto === dove.posElem ? ELEM : scarto === dove.posPnext ? PNEXT : null;
     }
 
     // Applies step `p` to the state, forwards (avanti) or backwards.
     function applica(p, avanti) {
         const { blocchi } = stato;
-        if (p.tipo === "alloca") {
+        if (p.tipo === ALLOCA) {
             if (avanti) {
                 blocchi.set(p.indirizzo, {
                     elem: NON_SCRITTO,
@@ -61,7 +72,7 @@ export function nuovaRegistrazione() {
             } else {
                 blocchi.delete(p.indirizzo);
             }
-        } else if (p.tipo === "libera") {
+        } else if (p.tipo === LIBERA) {
             if (avanti) {
                 blocchi.delete(p.indirizzo);
             } else {
@@ -69,9 +80,9 @@ export function nuovaRegistrazione() {
             }
         } else if (!p.guasto) {
             const valore = avanti ? p.dopo : p.prima;
-            if (p.campo === "pStart" || p.campo === "ceLista") {
+            if (eVariabile(p.campo)) {
                 stato[p.campo] =
-                    p.campo === "ceLista" && valore !== NON_SCRITTO ? valore | 0 : valore;
+                    p.campo === CE_LISTA && valore !== NON_SCRITTO ? valore | 0 : valore;
             } else {
                 blocchi.get(p.indirizzo)[p.campo] = valore;
             }
@@ -117,7 +128,7 @@ export function nuovaRegistrazione() {
             if (dove === null) {
                 return;
             }
-            if (tipo === "alloca") {
+            if (tipo === ALLOCA) {
                 if (indirizzo === 0) {
                     return; // the allocation failed: no block
                 }
@@ -130,7 +141,7 @@ export function nuovaRegistrazione() {
                 return;
             }
             vai(passi.length);
-            if (tipo === "libera") {
+            if (tipo === LIBERA) {
                 const campi = stato.blocchi.get(indirizzo);
                 if (campi === undefined) {
                     return;
@@ -150,9 +161,9 @@ export function nuovaRegistrazione() {
             let guasto = false;
             let primaNota = prima;
             if (indirizzo === dove.pStart) {
-                campo = "pStart";
+                campo = P_START;
             } else if (indirizzo === dove.ceLista) {
-                campo = "ceLista";
+                campo = CE_LISTA;
             } else if ((blocco = bloccoDi(stato.blocchi, indirizzo)) >= 0) {
                 campo = nomeCampo(indirizzo - blocco);
                 primaNota = stato.blocchi.get(blocco)[campo];

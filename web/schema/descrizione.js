@@ -1,5 +1,7 @@
 // The drawing's text alternative: what the drawing shows, in words, for a
 // screen reader (#schema-testo).
+import { ignoto } from "../vocabolario.js";
+import { NOTE } from "./lettura.js";
 import { esadecimale, nodi, piega } from "./parole.js";
 
 // The values in `elementi` (an array or a typed array), as the program
@@ -37,22 +39,25 @@ function posizioneNuovo(indirizzi, nuovi) {
     return primo;
 }
 
+// Where the walk down the chain stopped, and why, in words.
 export function testoNota(nota) {
     switch (nota.tipo) {
-        case "indirizzo":
+        case NOTE.INDIRIZZO:
             return (
                 "La catena si interrompe: " +
                 esadecimale(nota.indirizzo) +
                 " non può essere l'indirizzo di un nodo."
             );
-        case "ciclo":
+        case NOTE.CICLO:
             return (
                 "La catena torna su un nodo già incontrato (" +
                 esadecimale(nota.indirizzo) +
                 "): il disegno si ferma qui."
             );
-        default:
+        case NOTE.LUNGA:
             return "La catena è troppo lunga per essere disegnata: il disegno si ferma qui.";
+        default:
+            return ignoto("nota", nota.tipo);
     }
 }
 
@@ -93,7 +98,8 @@ export function descrivi(lettura, fatto, uscita, formatta) {
                 nodi(n) +
                 " al sistema operativo: nodi abbandonati, mai liberati."
         );
-    } else if (fatto.nuovi.size > 0) {
+    } else if (posizioneNuovo(catena.indirizzi, fatto.nuovi) >= 0) {
+        // A new block not yet on the chain is told among those off it.
         const i = posizioneNuovo(catena.indirizzi, fatto.nuovi);
         frasi.push(
             "L'ultimo comando ha creato il nodo in posizione " +

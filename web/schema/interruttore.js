@@ -4,8 +4,10 @@
 //
 // nuovoInterruttore(documento, cambiato) shows or hides #schema as the
 // choice remembered says, then at each click of the toggle; it calls
-// cambiato() after each change. It gives mostra(), which shows it (and
-// remembers that).
+// cambiato(visibile) after each change (true when shown). It is the one
+// writer of #schema's hidden; the other parts learn of it from the page's
+// root. It gives mostra(), which shows it (and remembers that), and
+// mostrato(), true while it is shown.
 
 const CHIAVE_SCHEMA = "lista.schema";
 const NASCOSTO = "nascosto";
@@ -34,21 +36,22 @@ function ricordato() {
 export function nuovoInterruttore(documento, cambiato) {
     const sezione = documento.getElementById("schema");
     const interruttore = documento.getElementById("interruttore-schema");
+    let visibile = false; // the page comes with #schema hidden
 
     // Shows #schema, or hides it, and says so on the toggle.
-    function mostraSezione(visibile) {
+    function mostraSezione(mostrato) {
+        visibile = mostrato;
         sezione.hidden = !visibile;
         interruttore.setAttribute("aria-expanded", String(visibile));
         interruttore.textContent = visibile
             ? "Nascondi lo schema della memoria"
             : "Mostra lo schema della memoria";
-        cambiato();
+        cambiato(visibile);
     }
 
     interruttore.addEventListener("click", () => {
-        const visibile = sezione.hidden;
-        ricorda(visibile ? null : NASCOSTO);
-        mostraSezione(visibile);
+        ricorda(visibile ? NASCOSTO : null);
+        mostraSezione(!visibile);
     });
     // The page comes with it hidden, so that its first frame, the first
     // screen, is drawn without it; shown now unless the student hid it.
@@ -56,10 +59,11 @@ export function nuovoInterruttore(documento, cambiato) {
 
     return {
         mostra() {
-            if (sezione.hidden) {
+            if (!visibile) {
                 ricorda(null);
                 mostraSezione(true);
             }
         },
+        mostrato: () => visibile,
     };
 }

@@ -3,6 +3,10 @@
 // of nodes walked from the handle. A reading costs a constant per node and
 // allocates nothing per node.
 
+// Why a walk stopped before NULL: an address that cannot be a node's, a
+// node already met, a chain too long to be one.
+export const NOTE = Object.freeze({ INDIRIZZO: "indirizzo", CICLO: "ciclo", LUNGA: "lunga" });
+
 // A walk longer than this is taken for a broken chain.
 const PASSI_MASSIMI = 1 << 24;
 // The alignment of a node's address: a node holds a float and a pointer.
@@ -52,17 +56,17 @@ export function leggiCatena(vista, inizio, forma, posto) {
     let nota = null;
     while (p !== 0) {
         if (p % ALLINEAMENTO !== 0 || p + forma.dimensione > vista.byteLength) {
-            nota = { tipo: "indirizzo", indirizzo: p };
+            nota = { tipo: NOTE.INDIRIZZO, indirizzo: p };
             break;
         }
         const parola = p >>> 7;
         const maschera = 1 << ((p >>> 2) & 31);
         if ((bit[parola] & maschera) !== 0) {
-            nota = { tipo: "ciclo", indirizzo: p };
+            nota = { tipo: NOTE.CICLO, indirizzo: p };
             break;
         }
         if (n >= PASSI_MASSIMI) {
-            nota = { tipo: "lunga", indirizzo: p };
+            nota = { tipo: NOTE.LUNGA, indirizzo: p };
             break;
         }
         bit[parola] |= maschera;

@@ -33,24 +33,39 @@
 //                       from the next drawing on (the program waits: the
 //                       page draws next);
 //   formatta(valore)    a value as the program prints it;
-//   scelta()            the choice the program held at the last pause.
-// Each time it draws, it tells alDisegno(stato, formatta) what it drew
-// ({lettura, fatto, uscita}), for what follows the drawing; a click on a
-// field drawn (pStart, ceLista, a node's elem or pnext) is told to
-// alCampo(indirizzo, campo), indirizzo 0 for pStart and ceLista.
+//   scelta()            the choice the program held at the last pause;
+//   mostra(visibile)    #schema is shown, or hidden (it draws only while
+//                       shown), as the page's toggle says;
+//   modello()           the model of what it shows now (memoria/modello.js),
+//                       the drawing shown or, while hidden, the one it would
+//                       show; null before the first reading;
+//   segna(indirizzo)    marks the node of that address in the drawing
+//                       (.nodo[data-esplorato]), null for none; the mark
+//                       stays on that address across drawings.
+// Each time it draws, it tells alDisegno(modello) the model it drew, for
+// what follows the drawing; a click on a field drawn (pStart, ceLista, a
+// node's elem or pnext) is told to alCampo(indirizzo, campo), indirizzo 0
+// for pStart and ceLista, after a click on a node is told to
+// alNodo(indirizzo).
+import { TASTO } from "../console/attesa.js";
+import { descriviMemoria } from "../memoria/modello.js";
+import { SCELTE } from "../vocabolario.js";
 import { disegna } from "./disegno.js";
 import { effetto } from "./effetto.js";
 import { leggiStato, nuovoPosto } from "./lettura.js";
-import { NON_SCRITTO } from "./parole.js";
 
 // Follows one instance of the program at a time (`programma`: its HEAPU8,
 // taken anew at each read since it is replaced when memory grows, and its
-// value formatter) and draws into `documento`'s #schema.
-export function nuovoSchema(documento, alDisegno = () => {}, alCampo = () => {}) {
-    const sezione = documento.getElementById("schema");
+// value formatter) and draws into `documento`'s #schema-disegno.
+export function nuovoSchema(
+    documento,
+    alDisegno = () => {},
+    alCampo = () => {},
+    alNodo = () => {}
+) {
     const contenitore = documento.getElementById("schema-disegno");
-    // The field that each field's element of the drawing draws.
-    let campi = new WeakMap();
+    // What each element of the drawing draws: the fields, the nodes.
+    let segni = { campi: new WeakMap(), nodi: new Map(), blocchi: new WeakMap() };
     const descrizione = documento.getElementById("schema-testo");
     let programma = null;
     let dove = null;
@@ -67,9 +82,10 @@ export function nuovoSchema(documento, alDisegno = () => {}, alCampo = () => {})
     let uscita = false;
     let disegnato = 0;
     let passato = null; // a state between two steps, shown in place of the reading
+    let visibile = false; // #schema is shown
+    let ultimo = null; // the model last drawn
+    let segnato = null; // the address marked, or null
 
-    // A value as the program prints it; a field not yet written as "?".
-    const scritto = (valore) => (valore === null ? NON_SCRITTO : formatta(valore));
     const formatta = (valore) => {
         const indirizzo = programma._listaValoreStampato(valore);
         const byte = programma.HEAPU8;
@@ -91,55 +107,67 @@ export function nuovoSchema(documento, alDisegno = () => {}, alCampo = () => {})
         return lettura;
     }
 
+    // The state to show: the state of the past chosen, or the last reading
+    // (read now if a wait for a line came since); null when there is none.
+    function statoMostrato() {
+        if (passato !== null) {
+            return Object.assign({ uscita: false, dove }, passato);
+        }
+        if (daLeggere) {
+            leggiMemoria();
+        }
+        return lettura === null ? null : { lettura, fatto, uscita, dove };
+    }
+
+    // Puts the mark on the node of the address marked, if it is drawn.
+    function segnaNodo() {
+        const nodo = segnato === null ? undefined : segni.nodi.get(segnato);
+        if (nodo !== undefined) {
+            nodo.dataset.esplorato = "";
+        }
+    }
+
     // Draws the last reading, or the state of the past chosen, if the drawing is shown.
     function ridisegna(inCorsa = false) {
-        if (sezione.hidden) {
+        if (!visibile) {
             return;
         }
-        if (passato !== null) {
-            campi = new WeakMap();
-            disegna(
-                Object.assign(
-                    { contenitore, descrizione, uscita: false, dove, formatta, campi },
-                    passato
-                )
-            );
-            if (!inCorsa) {
-                alDisegno(Object.assign({ uscita: false }, passato), scritto);
-            }
-        } else {
-            if (daLeggere) {
-                leggiMemoria();
-            }
-            if (lettura !== null) {
+        const presente = passato === null;
+        const stato = statoMostrato();
+        if (stato !== null) {
+            if (presente) {
                 performance.mark("lista-schema-inizio");
-                campi = new WeakMap();
-                disegna({
-                    contenitore,
-                    descrizione,
-                    lettura,
-                    fatto,
-                    uscita,
-                    dove,
-                    formatta,
-                    campi,
-                });
+            }
+            ultimo = descriviMemoria(stato, formatta);
+            segni = { campi: new WeakMap(), nodi: new Map(), blocchi: new WeakMap() };
+            disegna({ contenitore, descrizione, modello: ultimo, segni });
+            segnaNodo();
+            if (presente) {
                 performance.measure("lista-schema", "lista-schema-inizio");
-                if (!inCorsa) {
-                    alDisegno({ lettura, fatto, uscita }, scritto);
-                }
+            }
+            if (!inCorsa) {
+                alDisegno(ultimo);
             }
         }
         disegnato = performance.now();
     }
 
     contenitore.addEventListener("click", (evento) => {
+        let campo;
+        let nodo;
         for (let e = evento.target; e !== null && e !== contenitore; e = e.parentElement) {
-            const campo = campi.get(e);
-            if (campo !== undefined) {
-                alCampo(campo.indirizzo, campo.campo);
-                return;
+            if (campo === undefined) {
+                campo = segni.campi.get(e);
             }
+            if (nodo === undefined) {
+                nodo = segni.blocchi.get(e);
+            }
+        }
+        if (nodo !== undefined) {
+            alNodo(nodo);
+        }
+        if (campo !== undefined) {
+            alCampo(campo.indirizzo, campo.campo);
         }
     });
 
@@ -153,6 +181,7 @@ export function nuovoSchema(documento, alDisegno = () => {}, alCampo = () => {})
             fatto = { nuovi: new Set(), liberati: [] };
             uscita = false;
             passato = null;
+            ultimo = null;
         },
         trova(indirizzi) {
             dove = indirizzi;
@@ -163,7 +192,7 @@ export function nuovoSchema(documento, alDisegno = () => {}, alCampo = () => {})
             if (programma === null || dove === null) {
                 return;
             }
-            if (tipo !== "tasto") {
+            if (tipo !== TASTO) {
                 daLeggere = true;
                 return;
             }
@@ -174,9 +203,9 @@ export function nuovoSchema(documento, alDisegno = () => {}, alCampo = () => {})
             fatto = effetto(letturaPausa || vuoto, lettura);
             letturaPausa = lettura;
             [postoPausa, postoAltro] = [postoAltro, postoPausa];
-            // Choice 0 (or the end of the input) pauses once more, then ends.
+            // Leaving (or the end of the input) pauses once more, then ends.
             uscita =
-                lettura.scelta === 0 &&
+                lettura.scelta === SCELTE.USCITA &&
                 lettura.ceLista === 1 &&
                 lettura.catena.indirizzi.length > 0;
         },
@@ -190,5 +219,24 @@ export function nuovoSchema(documento, alDisegno = () => {}, alCampo = () => {})
         },
         formatta,
         scelta: () => (letturaPausa === null ? -1 : letturaPausa.scelta),
+        mostra(mostrato) {
+            visibile = mostrato;
+            ridisegna();
+        },
+        modello() {
+            if (visibile && ultimo !== null) {
+                return ultimo;
+            }
+            const stato = programma === null || dove === null ? null : statoMostrato();
+            return stato === null ? null : descriviMemoria(stato, formatta);
+        },
+        segna(indirizzo) {
+            const prima = segnato === null ? undefined : segni.nodi.get(segnato);
+            if (prima !== undefined) {
+                delete prima.dataset.esplorato;
+            }
+            segnato = indirizzo;
+            segnaNodo();
+        },
     };
 }

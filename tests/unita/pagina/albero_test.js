@@ -6,6 +6,7 @@
 import assert from "node:assert";
 import { test } from "node:test";
 import { perchéNonSegue, vociAlbero } from "../../../web/albero/voci.js";
+import { descriviMemoria } from "../../../web/memoria/modello.js";
 
 const formatta = (v) => v.toFixed(2);
 const A = 0x00525f80;
@@ -29,9 +30,13 @@ function stato(indirizzi, elementi, altro = {}) {
     };
 }
 
+// The tree's items of the state `s`, the folds `aperte` open, through the
+// model of the memory the drawing draws.
+const vociDi = (s, aperte) => vociAlbero(descriviMemoria(s, formatta), aperte);
+
 // Each item as [data-voce, posinset/setsize, name], and each block's fields.
 function leggi(s) {
-    return vociAlbero(s, formatta).voci.map((v) => {
+    return vociDi(s).voci.map((v) => {
         const riga = [v.voce, v.posizione + "/" + v.totale, v.testo];
         return v.campi.length > 0 ? riga.concat([v.campi.map((f) => [f.voce, f.testo])]) : riga;
     });
@@ -288,8 +293,8 @@ for (const { nome, stato: s, voci } of TABELLA) {
 }
 
 test("a block's key is its address, the same in every state", () => {
-    const prima = vociAlbero(stato([A, B], [1, 2]), formatta).voci;
-    const dopo = vociAlbero(stato([C, A, B], [0, 1, 2], { nuovi: [C] }), formatta).voci;
+    const prima = vociDi(stato([A, B], [1, 2])).voci;
+    const dopo = vociDi(stato([C, A, B], [0, 1, 2], { nuovi: [C] })).voci;
     const chiavi = (voci) => voci.map((v) => v.chiave);
     assert.deepStrictEqual(chiavi(prima), [
         "ceLista",
@@ -311,7 +316,7 @@ test("a thousand nodes: folded as the drawing folds them, one set of a thousand"
         indirizzi,
         indirizzi.map((_, i) => i)
     );
-    const piegato = vociAlbero(s, formatta);
+    const piegato = vociDi(s);
     const nodi = piegato.voci.filter((v) => v.voce === "nodo");
     assert.deepStrictEqual(
         nodi.map((v) => v.posizione),
@@ -326,7 +331,7 @@ test("a thousand nodes: folded as the drawing folds them, one set of a thousand"
     assert.strictEqual(piegato.blocchi.get(indirizzi[500]).piega, "piega:catena");
     assert.strictEqual(piegato.blocchi.get(indirizzi[99]).piega, undefined);
     // Opened, the fold is followed by all it hid.
-    const aperto = vociAlbero(s, formatta, new Set(["piega:catena"]));
+    const aperto = vociDi(s, new Set(["piega:catena"]));
     const tutti = aperto.voci.filter((v) => v.voce === "nodo");
     assert.strictEqual(tutti.length, n);
     assert.ok(tutti.every((v, i) => v.totale === n && v.posizione === i + 1));
@@ -339,12 +344,11 @@ test("a thousand nodes: folded as the drawing folds them, one set of a thousand"
 
 test("two hundred nodes are all shown, with no fold", () => {
     const indirizzi = Array.from({ length: 200 }, (_, i) => 0x1000 + 16 * i);
-    const { voci } = vociAlbero(
+    const { voci } = vociDi(
         stato(
             indirizzi,
             indirizzi.map(() => 1)
-        ),
-        formatta
+        )
     );
     assert.strictEqual(voci.filter((v) => v.voce === "nodo").length, 200);
     assert.ok(!voci.some((v) => v.voce === "piega"));
@@ -380,9 +384,8 @@ const PUNTATORI = [
 ];
 for (const { nome, punta, voce, motivo } of PUNTATORI) {
     test("following a pointer: " + nome, () => {
-        const { blocchi } = vociAlbero(
-            stato([A], [1], { liberati: [{ indirizzo: B, elem: 2, pnext: 0 }] }),
-            formatta
+        const { blocchi } = vociDi(
+            stato([A], [1], { liberati: [{ indirizzo: B, elem: 2, pnext: 0 }] })
         );
         assert.strictEqual(perchéNonSegue(blocchi, punta, voce), motivo);
     });

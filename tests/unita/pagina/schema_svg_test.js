@@ -1,4 +1,5 @@
-// The memory drawing as a standalone SVG, under node: its visible text is
+// The memory drawing as a standalone SVG, under node: the drawing made from
+// the model of the memory, as the page draws it; its visible text is
 // each address and value drawn and no other, in every state a node can
 // have; it names no style, class or file outside itself; its fonts end in
 // monospace; its <title> and <desc> are the drawing's text alternative; and
@@ -7,7 +8,8 @@
 // Usage: node schema_svg_test.js
 import assert from "node:assert";
 import { test } from "node:test";
-import { svg } from "../../../web/condivisione/schema_svg.js";
+import { disegnoDi, svg } from "../../../web/condivisione/schema_svg.js";
+import { descriviMemoria } from "../../../web/memoria/modello.js";
 
 const INDIRIZZO = /0x[0-9a-f]{8}|NULL|\?/g;
 const VALORE = /-?\d+\.\d\d/g;
@@ -209,3 +211,86 @@ for (const { nome, disegno, parole = [], extra = [], cornici: scritti = 0 } of T
         }
     });
 }
+
+// The drawing of a model: the chain folded as the page folds it, the
+// headings of the lists beside it in the page's order, the field written.
+test("the drawing of a model of the memory", () => {
+    const n = 201;
+    const indirizzo = (i) => 0x1000 + 16 * i;
+    const indirizzi = Array.from({ length: n }, (_, i) => indirizzo(i));
+    const esa = (x) => "0x" + x.toString(16).padStart(8, "0");
+    const modello = descriviMemoria(
+        {
+            lettura: {
+                ceLista: 1,
+                pStart: indirizzo(0),
+                catena: {
+                    indirizzi,
+                    elementi: indirizzi.map((_, i) => i),
+                    fine: 0,
+                    nota: null,
+                },
+                sciolti: [{ indirizzo: 0x9000, elem: null, pnext: null }],
+                scritto: { indirizzo: 0x9000, campo: "pnext" },
+            },
+            fatto: {
+                nuovi: new Set([0x9000]),
+                liberati: [{ indirizzo: 0x8000, elem: 7, pnext: 0 }],
+            },
+            uscita: false,
+            dove: { dimensione: 8, posElem: 0, posPnext: 4 },
+        },
+        (v) => v.toFixed(2)
+    );
+    const disegno = disegnoDi(modello);
+    const nodoDi = (i) =>
+        Object.assign(
+            nodo(
+                esa(indirizzo(i)),
+                i.toFixed(2),
+                i + 1 < n ? esa(indirizzo(i + 1)) : "NULL",
+                "vivo",
+                i === 0 ? "Fondo" : i === n - 1 ? "Testa" : ""
+            ),
+            { scritto: null }
+        );
+    assert.deepStrictEqual(disegno.catena, [
+        ...Array.from({ length: 100 }, (_, i) => nodoDi(i)),
+        { nascosti: 51 },
+        ...Array.from({ length: 50 }, (_, i) => nodoDi(151 + i)),
+    ]);
+    assert.deepStrictEqual(disegno.gruppi, [
+        {
+            titolo: "Allocati, non collegati alla catena",
+            voci: [Object.assign(nodo("0x00009000", "?", "?", "nuovo"), { scritto: "pnext" })],
+        },
+        {
+            titolo: "Liberati dall'ultimo comando",
+            voci: [
+                Object.assign(nodo("0x00008000", "7.00", "NULL", "liberato"), { scritto: null }),
+            ],
+        },
+    ]);
+    assert.deepStrictEqual(
+        [disegno.titolo, disegno.celista, disegno.celistaScritto, disegno.pstart],
+        [
+            "Schema della memoria",
+            "1",
+            false,
+            { punta: "0x00001000", stato: "valido", scritto: false },
+        ]
+    );
+    assert.strictEqual(disegno.descrizione, modello.testo);
+    assert.strictEqual(disegno.dimensione, "Ogni nodo occupa 8 byte: elem a +0, pnext a +4.");
+    // Drawn: one frame, the field written; the fold's words.
+    const documento = svg(disegno);
+    const tutto = testiVisibili(documento).join("\n");
+    assert.ok(tutto.includes("51 nodi non mostrati"), "no fold");
+    assert.strictEqual(
+        (documento.match(/<rect [^>]*fill="none" stroke="#ffcc4d" stroke-width="2"/g) || []).length,
+        1
+    );
+    // Before any reading: a picture with the title alone.
+    assert.deepStrictEqual(disegnoDi(null).catena, []);
+    assert.ok(svg(disegnoDi(null)).includes('<title id="titolo">Schema della memoria</title>'));
+});
