@@ -42,7 +42,10 @@ lista_test_node(collegamento tests/unita/pagina/collegamento_test.js)
 lista_test_node(schema_svg tests/unita/pagina/schema_svg_test.js)
 lista_test_node(passi tests/unita/pagina/passi_test.js)
 lista_test_node(albero tests/unita/pagina/albero_test.js)
+lista_test_node(modello tests/unita/pagina/modello_test.js)
 lista_test_node(esercizi tests/unita/pagina/esercizi_test.js)
+# The catalogues of the page's words, in Italian and English.
+lista_test_node(lingua tests/unita/pagina/lingua_test.js)
 
 # The page in Chromium: as a student uses it; its memory drawing; its steps
 # against a model of the list; sharing and saving; the first screen; the
@@ -61,6 +64,8 @@ lista_test_node(sbagli_pagina tests/pagina/sbagli_test.js ${LISTA_PAGINA})
 lista_test_node(accessibilita_pagina tests/pagina/accessibilita_test.js ${LISTA_PAGINA})
 # The light and the dark theme, forced colours, and the page on paper.
 lista_test_node(tema_pagina tests/pagina/tema_test.js ${LISTA_PAGINA})
+# The interface in Italian and in English.
+lista_test_node(lingua_pagina tests/pagina/lingua_test.js ${LISTA_PAGINA})
 # The steps' benchmark, shortened: steps shown at 1,000 nodes.
 lista_test_node(benchmark_passi bench/passi_bench.js ${LISTA_PAGINA} --steps 300)
 # The tree's benchmark: its keys at 1,000 nodes; the exercises': a question
@@ -70,5 +75,6 @@ lista_test_node(benchmark_esercizi bench/esercizi_bench.js ${LISTA_PAGINA} --run
 # The keys of a 4-step insertion in Fai tu, by keyboard alone.
 lista_test_node(benchmark_tasti bench/tasti_bench.js ${LISTA_PAGINA})
 set_tests_properties(pagina schema_pagina passi_pagina condividi primo_schermo albero_pagina
-                     esercizi_pagina sbagli_pagina accessibilita_pagina tema_pagina benchmark_passi
-                     benchmark_albero benchmark_esercizi benchmark_tasti PROPERTIES TIMEOUT 300)
+                     esercizi_pagina sbagli_pagina accessibilita_pagina tema_pagina lingua_pagina
+                     benchmark_passi benchmark_albero benchmark_esercizi benchmark_tasti
+                     PROPERTIES TIMEOUT 300)

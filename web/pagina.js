@@ -23,8 +23,9 @@
 //   program --listaScrivi(fd, byte)--> the transcript, held as text --at the
 //     next wait, clear or end--> #trascrizione; listaPulisci starts a new
 //     screen.
-//   each wait --> schema/ reads the memory and draws it (#schema); Salva lo
-//     schema --> condivisione/salva_schema.js: an SVG and a PNG of it.
+//   each wait --> schema/ reads the memory, describes it once
+//     (memoria/modello.js) and draws that (#schema); Salva lo schema -->
+//     condivisione/salva_schema.js: an SVG and a PNG of the same model.
 //   program --listaPasso (each write of the list code)--> passi/, kept for
 //     the session; each wait returns to the present, a pause ends a command;
 //     the step buttons draw a past state through schema/.
@@ -40,9 +41,15 @@
 //     form; a wait that takes what was sent ahead skips the question.
 //   #tema --> tema/: the page's colours, remembered (tema/primo.js puts
 //     them on the page in its head); #stampa --> the browser's print.
+//   #lingua, or a link's language --> lingua/scelta.js, the one writer of
+//     the language in force (lingua/lingua.js) --> each part that writes
+//     words writes its own again (parola(chiave) gives them from the
+//     catalogues, lingua/it.js and en.js); lingua/testi.js writes the
+//     template's. Condividi's link carries the language.
 // console/programma.js starts the program, a new instance at each run.
 //
-// What tests read: #trascrizione (role="log"), its .uscita (what the program
+// What tests read: #lingua ("it" or "en", <html lang> the same);
+// #trascrizione (role="log"), its .uscita (what the program
 // wrote) and .eco (what was typed) pieces, and its data-primo-schermo
 // ("atteso", then "confermato" or "sostituito"); #console's data-attesa ("riga"
 // while the program waits for a line, "tasto" during a pause, "fine" once it
@@ -63,15 +70,24 @@ import { nuoviEsercizi } from "./esercizi/esercizi.js";
 import { nuoviPassi } from "./passi/passi.js";
 import { nuovoInterruttore } from "./schema/interruttore.js";
 import { nuovoSchema } from "./schema/schema.js";
+import { nuovaSceltaLingua } from "./lingua/scelta.js";
+import { nuoviTesti } from "./lingua/testi.js";
 import { archivioDi, nuovoTema } from "./tema/tema.js";
 
 const campo = document.getElementById("riga");
 
+// The interface's language, in force before any part writes a word; the
+// template's words written in it, and again at each change.
+const lingua = nuovaSceltaLingua(window, archivioDi(window));
+nuoviTesti(document);
+
 // A field chosen in the tree or in the drawing goes into the form of Fai tu,
 // when it waits.
 const alCampo = (indirizzo, campo) => esercizi.campo(indirizzo, campo);
-const albero = nuovoAlbero(document, { alCampo });
-const schema = nuovoSchema(document, albero.aggiorna, alCampo);
+// The tree's item with the focus marks its block in the drawing; a click on
+// a node of the drawing puts the focus on its item.
+const albero = nuovoAlbero(document, { alCampo, segna: (indirizzo) => schema.segna(indirizzo) });
+const schema = nuovoSchema(document, albero.aggiorna, alCampo, albero.vaiAlBlocco);
 const passi = nuoviPassi(document, schema);
 // What the page draws of the program's memory: the steps, and the drawing
 // of the state they choose; while the program runs on input given ahead,
@@ -80,7 +96,9 @@ function ridisegna(inCorsa = false) {
     passi.mostra();
     schema.disegna(inCorsa);
 }
-const interruttore = nuovoInterruttore(document, () => schema.disegna());
+// The toggle alone shows and hides #schema; the drawing and the exercises
+// learn of it here.
+const interruttore = nuovoInterruttore(document, (visibile) => schema.mostra(visibile));
 
 const trascrizione = nuovaTrascrizione(document);
 const registro = nuovoRegistro();
@@ -89,6 +107,7 @@ const esercizi = nuoviEsercizi(document, {
     trascrizione,
     scelta: () => schema.scelta(),
     mostraSchema: () => interruttore.mostra(),
+    schemaMostrato: () => interruttore.mostrato(),
     ridaiTasti: () => ridaiTasti(),
 });
 const attesa = nuovaAttesa(document, {
@@ -120,6 +139,7 @@ avviaInvio(document, {
 
 const condivisione = nuovaCondivisione(document, registro, () => esercizi.modi());
 condivisione.modiIniziali().then((modi) => esercizi.imposta(modi));
+condivisione.linguaIniziale().then((l) => lingua.daCollegamento(l));
 avviaSalvaSessione(document, {
     trascrizione,
     ridaiTasti,

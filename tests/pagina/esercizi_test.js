@@ -965,7 +965,7 @@ test("the link of Condividi keeps the mode: opened, it replays the session and a
     await pagina.click("#modo-prova");
     await pagina.click("#condividi");
     const link = await pagina.inputValue("#collegamento");
-    assert.ok(link.includes("#lista2."), link.slice(0, 80));
+    assert.ok(link.includes("#lista3."), link.slice(0, 80));
     const altra = await nuovaPagina();
     await altra.goto(link);
     await c.aspetta(altra, "riga");

@@ -15,9 +15,9 @@ const { chromium } = richiedi("playwright-core");
 const ATTESA = 15000;
 
 // The most the page file may weigh, in bytes: the program, its console,
-// the drawing, the steps, sharing and saving, the memory's tree and the
-// exercises, minified.
-const DIMENSIONE_MASSIMA = 160000;
+// the drawing, the steps, sharing and saving, the memory's tree, the
+// exercises and the words of both languages, minified.
+const DIMENSIONE_MASSIMA = 175000;
 
 // Chromium: LISTA_CHROMIUM, or the first on PATH.
 function trovaChromium() {
@@ -174,10 +174,12 @@ function conBrowser() {
 }
 
 // A new page on its own context; `opzioni` are Playwright's context options.
-// Page errors and requests to anything but the page itself fail the case.
+// The browser is Italian unless they give another locale, so that the page
+// speaks Italian. Page errors and requests to anything but the page itself
+// fail the case.
 async function nuovaPagina(opzioni = {}) {
     const contesto = await browser.newContext(
-        Object.assign({ viewport: { width: 1100, height: 800 } }, opzioni)
+        Object.assign({ viewport: { width: 1100, height: 800 }, locale: "it-IT" }, opzioni)
     );
     const pagina = await contesto.newPage();
     pagina.errori = [];

@@ -1,14 +1,17 @@
 // The fragment of a link that replays a session: the input the program has
 // read, made into the text after "#" in the page's address, and read back.
 //
-// The fragment is MARCA, then the input compressed by the browser's own
-// CompressionStream ("deflate": its Adler-32 checksum catches damage), in
-// URL-safe base64 without padding. The input is a JSON array of pieces, in
-// the order the program read them: a string for each line (with its line
-// break, or without one where Ctrl-D sent it) and for each key that ended a
-// pause, null for the end of the input. A session shared with an exercise's
-// mode on is MARCA_MODI instead, then, in the same way, a JSON object
-// {"pezzi": [...], "modi": [...]}, the modes as strings.
+// The fragment is MARCA, then a JSON object {"pezzi": [...], "modi": [...],
+// "lingua": "en"} compressed by the browser's own CompressionStream
+// ("deflate": its Adler-32 checksum catches damage), in URL-safe base64
+// without padding. The pieces are the input, in the order the program read
+// it: a string for each line (with its line break, or without one where
+// Ctrl-D sent it) and for each key that ended a pause, null for the end of
+// the input; the modes are the exercises' modes on, as strings; the
+// language is the interface's, a string (left out where none is given).
+// The older fragments are still read: MARCA_PEZZI, then in the same way a
+// JSON array of the pieces alone, and MARCA_MODI, then an object with the
+// pieces and the modes.
 //
 // Reading a fragment never throws and never percent-decodes it (an address
 // gives its fragment back percent-encoded): a fragment that is not ours, one
@@ -16,9 +19,11 @@
 // decompressed text would pass TESTO_MASSIMO (the reader stops there), and a
 // damaged or truncated one are each refused with a reason.
 
-// The marks of our fragments, with the version of their format: the input
-// alone, and the input with the modes on.
-export const MARCA = "lista1.";
+// The marks of our fragments, with the version of their format: the one
+// written (the input, the modes and the language), and the older ones, read
+// only (the input alone; the input and the modes). All have one length.
+export const MARCA = "lista3.";
+export const MARCA_PEZZI = "lista1.";
 export const MARCA_MODI = "lista2.";
 // The longest fragment read, in characters: 1 MiB, well below the 2 MiB
 // that Chromium allows a whole address.
@@ -106,24 +111,42 @@ function ePezzi(pezzi) {
     return Array.isArray(pezzi) && pezzi.every((p) => p === null || typeof p === "string");
 }
 
-// The fragment, without "#", that carries `pezzi`.
 // True when `modi` are modes as this file writes them.
 function eModi(modi) {
     return Array.isArray(modi) && modi.every((m) => typeof m === "string");
 }
 
-// The fragment, without "#", that carries `pezzi` and the modes `modi`.
-export async function codifica(pezzi, modi = []) {
-    const conModi = modi.length > 0;
-    const dati = conModi ? { pezzi, modi } : pezzi;
+// The fragment, without "#", that carries `pezzi`, the modes `modi` and the
+// language `lingua` (null: none).
+export async function codifica(pezzi, modi = [], lingua = null) {
+    const dati = lingua === null ? { pezzi, modi } : { pezzi, modi, lingua };
     const testo = new TextEncoder().encode(JSON.stringify(dati));
     const compresso = await attraverso(new CompressionStream(FORMATO), testo, Infinity);
-    return (conModi ? MARCA_MODI : MARCA) + inBase64(compresso);
+    return MARCA + inBase64(compresso);
 }
 
-// Reads `frammento` (an address's hash: "#" first, or not): {pezzi} for
-// one of ours, {pezzi, modi} for one with modes, {motivo} (ESTRANEO,
-// TROPPO_LUNGO or DANNEGGIATO) for one refused, null for an empty one.
+// What the JSON `dati` of a fragment marked `marca` carries, as decodifica
+// gives it, or null where it is not what that version writes.
+function contenuto(marca, dati) {
+    if (marca === MARCA_PEZZI) {
+        return ePezzi(dati) ? { pezzi: dati, modi: [], lingua: null } : null;
+    }
+    if (dati === null || typeof dati !== "object" || !ePezzi(dati.pezzi) || !eModi(dati.modi)) {
+        return null;
+    }
+    if (marca === MARCA_MODI) {
+        return { pezzi: dati.pezzi, modi: dati.modi, lingua: null };
+    }
+    const { lingua = null } = dati;
+    return lingua === null || typeof lingua === "string"
+        ? { pezzi: dati.pezzi, modi: dati.modi, lingua }
+        : null;
+}
+
+// Reads `frammento` (an address's hash: "#" first, or not): {pezzi, modi,
+// lingua} for one of ours (no modes and a null language where an older one
+// carries none), {motivo} (ESTRANEO, TROPPO_LUNGO or DANNEGGIATO) for one
+// refused, null for an empty one.
 export async function decodifica(frammento) {
     const testo = String(frammento).replace(/^#/, "");
     if (testo === "") {
@@ -132,8 +155,8 @@ export async function decodifica(frammento) {
     if (testo.length > FRAMMENTO_MASSIMO) {
         return { motivo: TROPPO_LUNGO };
     }
-    const conModi = testo.startsWith(MARCA_MODI);
-    if (!testo.startsWith(MARCA) && !conModi) {
+    const marca = [MARCA, MARCA_PEZZI, MARCA_MODI].find((m) => testo.startsWith(m));
+    if (marca === undefined) {
         return { motivo: ESTRANEO };
     }
     const compresso = daBase64(testo.slice(MARCA.length));
@@ -155,10 +178,5 @@ export async function decodifica(frammento) {
     } catch (errore) {
         return { motivo: DANNEGGIATO };
     }
-    if (!conModi) {
-        return ePezzi(dati) ? { pezzi: dati } : { motivo: DANNEGGIATO };
-    }
-    return dati !== null && ePezzi(dati.pezzi) && eModi(dati.modi)
-        ? { pezzi: dati.pezzi, modi: dati.modi }
-        : { motivo: DANNEGGIATO };
+    return contenuto(marca, dati) ?? { motivo: DANNEGGIATO };
 }

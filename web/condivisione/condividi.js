@@ -7,22 +7,26 @@
 // or troppo-lungo), outside the transcript, and a start with nothing typed.
 //
 // nuovaCondivisione(documento, registro, modi): the Condividi button shares
-// what `registro` holds, and the exercises' modes on, modi(); it gives:
+// what `registro` holds, the exercises' modes on, modi(), and the
+// interface's language; it gives:
 //   daRiprodurre()   a promise of the pieces to replay at this start: the
 //                    link's at the first, none after;
 //   modiIniziali()   a promise of the modes the page opened with: the
-//                    link's, or none.
+//                    link's, or none;
+//   linguaIniziale() a promise of the language the link was made in, or
+//                    null.
 import * as C from "./collegamento.js";
+import { allaLingua, linguaInForza, parola } from "../lingua/lingua.js";
 
+// The words of each reason a link is refused.
 const AVVISI = {
-    [C.ESTRANEO]:
-        "Questo collegamento non è una sessione di questa pagina: il programma parte da capo.",
-    [C.DANNEGGIATO]: "Il collegamento è danneggiato o incompleto: il programma parte da capo.",
-    [C.TROPPO_LUNGO]: "Il collegamento è troppo lungo: il programma parte da capo.",
+    [C.ESTRANEO]: "condivisione.estraneo",
+    [C.DANNEGGIATO]: "condivisione.danneggiato",
+    [C.TROPPO_LUNGO]: "condivisione.troppoLungo",
 };
-const COPIATO = "Collegamento copiato negli appunti.";
-const DA_COPIARE = "Copiare il collegamento dal campo.";
-const TROPPO_LUNGA = "La sessione è troppo lunga per stare in un collegamento.";
+const COPIATO = "condivisione.copiato";
+const DA_COPIARE = "condivisione.daCopiare";
+const TROPPO_LUNGA = "condivisione.troppoLunga";
 
 // Sharing, in `documento` (see the top of this file).
 export function nuovaCondivisione(documento, registro, modi) {
@@ -30,16 +34,37 @@ export function nuovaCondivisione(documento, registro, modi) {
     const riquadro = documento.getElementById("condivisione");
     const campoLink = documento.getElementById("collegamento");
     const esito = documento.getElementById("esito-condivisione");
+    // The keys of the words shown: the link refused, sharing's outcome.
+    let rifiuto = null;
+    let detto = null;
+
+    // Writes the words of the keys kept, in the language in force.
+    function scrivi() {
+        if (rifiuto !== null) {
+            avviso.textContent = parola(rifiuto);
+        }
+        esito.textContent = detto === null ? "" : parola(detto);
+    }
+    allaLingua(scrivi);
+
+    // Says sharing's outcome, the words of `chiave`.
+    function dici(chiave) {
+        detto = chiave;
+        scrivi();
+    }
 
     // Read once, as the page opens: the fragment as the address gives it,
     // never percent-decoded.
     const letto = C.decodifica(location.hash).then((risposta) => {
         if (risposta !== null && risposta.motivo) {
             avviso.dataset.motivo = risposta.motivo;
-            avviso.textContent = AVVISI[risposta.motivo];
+            rifiuto = AVVISI[risposta.motivo];
+            scrivi();
             avviso.hidden = false;
         }
-        return risposta !== null && risposta.pezzi ? risposta : { pezzi: [], modi: [] };
+        return risposta !== null && risposta.pezzi
+            ? risposta
+            : { pezzi: [], modi: [], lingua: null };
     });
     let primo = true;
 
@@ -58,27 +83,31 @@ export function nuovaCondivisione(documento, registro, modi) {
     }
 
     documento.getElementById("condividi").addEventListener("click", async () => {
-        const frammento = await C.codifica(registro.pezzi(), modi());
+        const frammento = await C.codifica(registro.pezzi(), modi(), linguaInForza());
         riquadro.hidden = false;
         if (frammento.length > C.FRAMMENTO_MASSIMO) {
             campoLink.value = "";
-            esito.textContent = TROPPO_LUNGA;
+            dici(TROPPO_LUNGA);
             return;
         }
         const link = indirizzo() + "#" + frammento;
         campoLink.value = link;
         campoLink.focus({ preventScroll: true });
         campoLink.select();
-        esito.textContent = DA_COPIARE;
+        dici(DA_COPIARE);
         try {
             await navigator.clipboard.writeText(link);
             if (campoLink.value === link) {
-                esito.textContent = COPIATO;
+                dici(COPIATO);
             }
         } catch (errore) {
             // A frame without the permission, or an older browser: the field alone.
         }
     });
 
-    return { daRiprodurre, modiIniziali: () => letto.then((risposta) => risposta.modi || []) };
+    return {
+        daRiprodurre,
+        modiIniziali: () => letto.then((risposta) => risposta.modi),
+        linguaIniziale: () => letto.then((risposta) => risposta.lingua),
+    };
 }

@@ -12,8 +12,11 @@
 // replay at this start; alAvvio(programma, pezzi) is told of each new
 // instance before it runs, allaFine() of its end.
 
-const TESTO_TERMINATO = "Il programma è terminato.";
-const TESTO_INTERROTTO = "Il programma si è interrotto per un errore interno.";
+import { allaLingua, parola } from "../lingua/lingua.js";
+
+// The words of #stato-programma as the program ends, by how it ends.
+const TESTO_TERMINATO = "console.terminato";
+const TESTO_INTERROTTO = "console.interrotto";
 // The exit status of a program that stopped on an internal error (abort).
 const ESITO_INTERROTTO = 134;
 
@@ -30,15 +33,24 @@ export function avviaProgramma(documento, parti) {
     const lista = (window.lista = {
         stato: null,
     });
+    // The key of the words #stato-programma shows, or null.
+    let detto = null;
 
-    // The program has ended with exit status `esito`; `testo` says how.
+    // Writes the words of `chiave` (null: none) in #stato-programma.
+    function dici(chiave) {
+        detto = chiave;
+        statoProgramma.textContent = chiave === null ? "" : parola(chiave);
+    }
+    allaLingua(() => dici(detto));
+
+    // The program has ended with exit status `esito`; the key `testo` says how.
     function finito(esito, testo) {
         trascrizione.mostra();
         allaFine();
         coda.svuota();
         lista.stato = esito;
         attesa.termina();
-        statoProgramma.textContent = testo;
+        dici(testo);
         riquadroRicomincia.hidden = false;
         ricomincia.focus();
     }
@@ -101,7 +113,7 @@ export function avviaProgramma(documento, parti) {
 
     ricomincia.addEventListener("click", () => {
         riquadroRicomincia.hidden = true;
-        statoProgramma.textContent = "";
+        dici(null);
         lista.stato = null;
         trascrizione.chiudiSchermo();
         attesa.riparti();

@@ -33,6 +33,8 @@
 // confirmed is taken away and the program's own output shown in its place
 // ("sostituito"). Either way the transcript is what the program wrote.
 
+import { allaLingua, parola } from "../lingua/lingua.js";
+
 // The screens kept on the page; older ones are taken off the top, and the
 // saved session still holds them.
 const SCHERMI_MASSIMI = 200;
@@ -43,15 +45,6 @@ const SCHERMI_MASSIMI = 200;
 // (a paste of a thousand commands makes a screen each, and the page would
 // lay out two hundred new ones a frame).
 const ATTACCO = 250;
-
-function tolteTesto(n) {
-    return (
-        "Le prime " +
-        n +
-        " schermate non sono più mostrate qui; " +
-        "«Salva la sessione» le conserva tutte."
-    );
-}
 
 // The transcript of `documento` (see the top of this file).
 export function nuovaTrascrizione(documento) {
@@ -109,9 +102,17 @@ export function nuovaTrascrizione(documento) {
         }
         if (schermiTolti > 0) {
             tagliate.hidden = false;
-            tagliate.textContent = tolteTesto(schermiTolti);
+            scriviTagliate();
         }
     }
+
+    // Says in #tagliate how many screens were taken off the top.
+    function scriviTagliate() {
+        if (schermiTolti > 0) {
+            tagliate.textContent = parola("console.tagliate", { n: schermiTolti });
+        }
+    }
+    allaLingua(scriviTagliate);
 
     // ---- The first screen, shown before the program runs ---------------------------------
 

@@ -6,11 +6,22 @@
 // and the browser is idle, or when a line is first marked: the first menu
 // waits for none.
 //
+// The words "riga 123: " are the interface's, in its language; the code is
+// the program's (#codice is lang="it").
+//
 // nuovoCodice(documento) gives:
 //   righe              the source's lines, as text;
 //   prepara()          makes the lines' elements when the browser is idle;
 //   segnaRiga(numero)  marks line `numero` (from 1; 0 for none).
+import { allaLingua, linguaInForza, parola } from "../lingua/lingua.js";
 
+// Writes in `detto` the words that say line `numero`, in the language in force.
+function diciRiga(detto, numero) {
+    detto.lang = linguaInForza();
+    detto.textContent = parola("codice.riga", { n: numero });
+}
+
+// The list code of `documento` (see the top of this file).
 export function nuovoCodice(documento) {
     const codice = documento.getElementById("codice");
     const vaiAllaRiga = documento.getElementById("vai-alla-riga");
@@ -37,7 +48,7 @@ export function nuovoCodice(documento) {
                 numero.textContent = String(i + 1);
                 const detto = documento.createElement("span");
                 detto.className = "nascosto";
-                detto.textContent = "riga " + (i + 1) + ": ";
+                diciRiga(detto, i + 1);
                 const codiceRiga = documento.createElement("code");
                 codiceRiga.textContent = testo;
                 riga.append(numero, detto, codiceRiga);
@@ -48,6 +59,11 @@ export function nuovoCodice(documento) {
         return elementiRiga;
     }
     let rigaSegnata = null;
+    allaLingua(() => {
+        if (elementiRiga !== null) {
+            elementiRiga.forEach((riga, i) => diciRiga(riga.children[1], i + 1));
+        }
+    });
 
     // Marks line `numero` (0 for none), into view in the code's box.
     function segnaRiga(numero) {

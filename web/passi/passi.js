@@ -38,26 +38,13 @@
 //   passiUltimo()           how many steps the last command ended made;
 //   rilascia()              back to the present. While a command is held
 //                           back the step buttons do nothing.
+import { eVariabile, SCRIVE } from "../vocabolario.js";
 import { nuovoCodice } from "./codice.js";
 import { frase, valore } from "./frasi.js";
 import { statoPassato } from "./passato.js";
 import { nuovaRegistrazione } from "./registrazione.js";
 import { esadecimale } from "../schema/parole.js";
-
-// The words for a command held back of `n` steps, `k` of them shown: the
-// memory drawn is the one after those shown.
-function fraseTrattenuto(n, k) {
-    const inizio = "Il comando appena eseguito ha " + n + (n === 1 ? " passo" : " passi") + "; ";
-    if (k === 0) {
-        return inizio + "nessuno è ancora mostrato: la memoria com'era prima del comando.";
-    }
-    return (
-        inizio +
-        (k === 1
-            ? "ne è mostrato 1: la memoria com'era dopo di esso."
-            : "ne sono mostrati " + k + ": la memoria com'era dopo di loro.")
-    );
-}
+import { allaLingua, parola } from "../lingua/lingua.js";
 
 // Passo per passo in `documento` (see the top of this file).
 export function nuoviPassi(documento, schema) {
@@ -82,8 +69,7 @@ export function nuoviPassi(documento, schema) {
 
     const formatta = (v) => schema.formatta(v);
     const testoDi = (p) => frase(p, righe[p.riga - 1] || "", formatta);
-    const nomeBlocco = (p) =>
-        p.campo === "pStart" || p.campo === "ceLista" ? p.campo : esadecimale(p.indirizzo);
+    const nomeBlocco = (p) => (eVariabile(p.campo) ? p.campo : esadecimale(p.indirizzo));
 
     // The element of #passi for step `p`.
     function elementoPasso(p) {
@@ -91,7 +77,7 @@ export function nuoviPassi(documento, schema) {
         e.className = "passo";
         e.dataset.tipo = p.tipo;
         e.dataset.indirizzo = nomeBlocco(p);
-        if (p.tipo === "scrive") {
+        if (p.tipo === SCRIVE) {
             e.dataset.campo = p.campo;
             e.dataset.prima = valore(p.campo, p.prima, formatta);
             e.dataset.dopo = valore(p.campo, p.dopo, formatta);
@@ -144,11 +130,13 @@ export function nuoviPassi(documento, schema) {
         }
         if (mostrato.comando !== comando || mostrato.numero !== a - da) {
             const elementi = [];
+            const passi = [];
             for (let i = da; i < a; ++i) {
+                passi.push(r.passo(i));
                 elementi.push(elementoPasso(r.passo(i)));
             }
             elenco.replaceChildren(...elementi);
-            mostrato = { comando, numero: a - da, elementi, corrente: null };
+            mostrato = { comando, numero: a - da, elementi, passi, corrente: null };
         }
         const corrente =
             (passato || trattenuto !== null) && passo >= da ? mostrato.elementi[passo - da] : null;
@@ -163,23 +151,42 @@ export function nuoviPassi(documento, schema) {
         }
         segnaRiga(passo >= 0 ? r.passo(passo).riga : 0);
 
-        statoTesto.textContent = trattenuto
-            ? fraseTrattenuto(trattenuto.a - trattenuto.da, r.cursore - trattenuto.da)
-            : passato
-              ? "Stai guardando il passo " +
-                r.cursore +
-                " di " +
-                r.numero +
-                ": la memoria com'era allora. La prossima risposta al programma riporta al presente."
-              : r.numero === 0
-                ? "Nessun passo finora: i comandi sulla lista mostrano qui ogni loro scrittura."
-                : "Il presente: passo " + r.numero + " di " + r.numero + ".";
+        statoTesto.textContent = testoStato();
         const fermi = trattenuto !== null;
         indietro.setAttribute("aria-disabled", String(fermi || r.cursore === 0));
         avanti.setAttribute("aria-disabled", String(fermi || !passato));
         presente.setAttribute("aria-disabled", String(fermi || !passato));
         schema.passato(passato ? statoPassato(r, passo, comando) : null);
     }
+
+    // The words of #passo-stato: which state is shown. A command held back
+    // of n steps, k of them shown, shows the memory after those.
+    function testoStato() {
+        const r = registrazione;
+        if (trattenuto !== null) {
+            return parola("passi.trattenuto", {
+                n: trattenuto.a - trattenuto.da,
+                k: r.cursore - trattenuto.da,
+            });
+        }
+        if (r.cursore < r.numero) {
+            return parola("passi.passato", { k: r.cursore, n: r.numero });
+        }
+        return r.numero === 0 ? parola("passi.nessuno") : parola("passi.adesso", { n: r.numero });
+    }
+
+    // Writes the words shown again, in the language in force; what was
+    // announced was said, and goes.
+    allaLingua(() => {
+        if (registrazione === null) {
+            return;
+        }
+        statoTesto.textContent = testoStato();
+        mostrato.elementi.forEach((e, i) => {
+            e.textContent = testoDi(mostrato.passi[i]);
+        });
+        annuncio.textContent = "";
+    });
 
     // The step chosen of the command held back: the last of its steps shown;
     // before the first none, so that the state before the command is drawn
@@ -210,11 +217,15 @@ export function nuoviPassi(documento, schema) {
             return;
         }
         ridisegna();
-        annuncio.textContent =
-            r.cursore === 0
-                ? "Prima del primo passo."
-                : (r.cursore === r.numero ? "Il presente. " : "Passo " + r.cursore + ". ") +
-                  testoDi(r.passo(r.cursore - 1));
+        if (r.cursore === 0) {
+            annuncio.textContent = parola("passi.primaDelPrimo");
+        } else {
+            const frase = testoDi(r.passo(r.cursore - 1));
+            annuncio.textContent =
+                r.cursore === r.numero
+                    ? parola("passi.annuncioPresente", { frase })
+                    : parola("passi.annuncioPasso", { k: r.cursore, frase });
+        }
     }
 
     indietro.addEventListener("click", () => registrazione && vai(registrazione.cursore - 1));

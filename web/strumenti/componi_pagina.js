@@ -7,21 +7,25 @@
 // Usage: node componi_pagina.js OUTPUT TEMPLATE NAME=FILE...
 // Each @NAME@ of the template is replaced by FILE: as text, or as base64 of
 // its gzip for a .wasm file. The scripts and the style come minified (esbuild), as the
-// build makes them.
+// build makes them. The template's words are written in first, from the
+// catalogues of web/lingua/ (in Italian; the page's script writes them again
+// in the language in force).
 import crypto from "node:crypto";
 import fs from "node:fs";
 import zlib from "node:zlib";
+import { testo as parolaIn, voce } from "../lingua/cataloghi.js";
 
-const [uscita, modello, ...voci] = process.argv.slice(2);
-if (voci.length === 0 || voci.some((v) => !v.includes("="))) {
+const [uscita, modello, ...argomenti] = process.argv.slice(2);
+if (argomenti.length === 0 || argomenti.some((v) => !v.includes("="))) {
     console.error("usage: node componi_pagina.js OUTPUT TEMPLATE NAME=FILE...");
     process.exit(2);
 }
 
 const leggi = (percorso) => fs.readFileSync(percorso, "utf8");
 const parti = {};
-for (const voce of voci) {
-    const [nome, file] = [voce.slice(0, voce.indexOf("=")), voce.slice(voce.indexOf("=") + 1)];
+for (const argomento of argomenti) {
+    const uguale = argomento.indexOf("=");
+    const [nome, file] = [argomento.slice(0, uguale), argomento.slice(uguale + 1)];
     if (Object.hasOwn(parti, nome)) {
         console.error("componi_pagina: %s is given twice", nome);
         process.exit(2);
@@ -31,6 +35,60 @@ for (const voce of voci) {
         ? zlib.gzipSync(fs.readFileSync(file), { level: 9 }).toString("base64")
         : leggi(file).replace(/\n$/, "");
 }
+// `testo` as HTML text or an attribute's value.
+const inHtml = (testo) =>
+    testo
+        .replace(/&/g, "&amp;")
+        .replace(/</g, "&lt;")
+        .replace(/>/g, "&gt;")
+        .replace(/"/g, "&quot;");
+
+// The template `html` with its words written in from the catalogues: each
+// element marked data-parola="chiave" (its text; data-parola-iniziale where
+// a script writes it later, the mark then taken away) empty in the template
+// and given the words of its key, in the language of its own lang
+// attribute or in Italian; each mark data-parola-etichetta="chiave" given
+// the aria-label of its key. Fails on a key that no catalogue has and on a
+// marked element that is not empty.
+function scriviParole(html) {
+    const nota = (chiave, lingua) => {
+        if (voce(lingua, chiave) === undefined) {
+            console.error("componi_pagina: the catalogue %s has no %s", lingua, chiave);
+            process.exit(1);
+        }
+        return inHtml(parolaIn(lingua, chiave));
+    };
+    const marcati = (html.match(/\sdata-parola(-iniziale)?="/g) || []).length;
+    let scritti = 0;
+    const elemento = /<([a-z][a-z0-9]*)([^>]*?)\sdata-parola(-iniziale)?="([^"]+)"([^>]*)><\/\1>/g;
+    let risultato = html.replace(elemento, (tutto, tag, prima, iniziale, chiave, dopo) => {
+        ++scritti;
+        const lingua = /\slang="([a-z]+)"/.exec(prima + dopo);
+        const segno = iniziale ? "" : ' data-parola="' + chiave + '"';
+        return (
+            "<" +
+            tag +
+            prima +
+            segno +
+            dopo +
+            ">" +
+            nota(chiave, lingua ? lingua[1] : "it") +
+            "</" +
+            tag +
+            ">"
+        );
+    });
+    if (scritti !== marcati) {
+        console.error("componi_pagina: an element marked with data-parola is not empty");
+        process.exit(1);
+    }
+    risultato = risultato.replace(
+        /\sdata-parola-etichetta="([^"]+)"/g,
+        (tutto, chiave) => tutto + ' aria-label="' + nota(chiave, "it") + '"'
+    );
+    return risultato;
+}
+
 // What an inline script or style must not hold, or it would end early.
 for (const [nome, testo] of Object.entries(parti)) {
     if (/<\/(script|style)/i.test(testo)) {
@@ -39,7 +97,7 @@ for (const [nome, testo] of Object.entries(parti)) {
     }
 }
 
-let pagina = leggi(modello);
+let pagina = scriviParole(leggi(modello));
 for (const [nome, testo] of Object.entries(parti)) {
     if (!pagina.includes("@" + nome + "@")) {
         console.error("componi_pagina: the template has no @%s@", nome);

@@ -1,15 +1,16 @@
 // The fragment of a link that replays a session, under node (which has the
 // browser's CompressionStream and DecompressionStream): input carried there
 // and back whole; damaged, truncated, oversized and foreign fragments
-// refused with their reason; a change of one character never read as other
-// input; and the size of the link of a long session.
+// refused with their reason; the older versions still read; a change of one
+// character never read as other input; and the size of the link of a long
+// session.
 //
 // Usage: node collegamento_test.js
 import assert from "node:assert";
 import zlib from "node:zlib";
 import { test } from "node:test";
 import * as collegamento from "../../../web/condivisione/collegamento.js";
-const { MARCA, MARCA_MODI, ESTRANEO, TROPPO_LUNGO, DANNEGGIATO } = collegamento;
+const { MARCA, MARCA_PEZZI, MARCA_MODI, ESTRANEO, TROPPO_LUNGO, DANNEGGIATO } = collegamento;
 
 // A session: create the list, insert three values at the Testa end, print,
 // leave; each pause ended by a key, one by a tap (a space), Ctrl-D at the end.
@@ -59,8 +60,12 @@ async function fragmentoDi(pezzi) {
 function byteDi(frammento) {
     return Buffer.from(frammento.slice(MARCA.length), "base64url");
 }
-function frammentoDaByte(byte) {
-    return MARCA + Buffer.from(byte).toString("base64url");
+function frammentoDaByte(byte, marca = MARCA) {
+    return marca + Buffer.from(byte).toString("base64url");
+}
+// A fragment marked `marca` whose JSON is `dati`, compressed as the page does.
+function frammentoDi(marca, dati) {
+    return frammentoDaByte(zlib.deflateSync(JSON.stringify(dati)), marca);
 }
 
 test("round trips", async () => {
@@ -85,17 +90,33 @@ test("round trips", async () => {
     ];
     for (const { nome, pezzi } of tabella) {
         const frammento = await fragmentoDi(pezzi);
-        assert.match(frammento, /^lista1\.[A-Za-z0-9_-]+$/, nome + ": not URL-safe");
+        assert.match(frammento, /^lista3\.[A-Za-z0-9_-]+$/, nome + ": not URL-safe");
         for (const dato of [frammento, "#" + frammento]) {
-            assert.deepStrictEqual(await collegamento.decodifica(dato), { pezzi }, nome);
+            assert.deepStrictEqual(
+                await collegamento.decodifica(dato),
+                { pezzi, modi: [], lingua: null },
+                nome
+            );
         }
-        // With an exercise's mode on, the modes come back with the pieces.
-        const conModi = await collegamento.codifica(pezzi, ["prova"]);
-        assert.match(conModi, /^lista2\.[A-Za-z0-9_-]+$/, nome + ": with modes");
+        // With an exercise's mode on and the interface's language, both come
+        // back with the pieces.
+        const conModi = await collegamento.codifica(pezzi, ["prova", "fai-tu"], "en");
+        assert.match(conModi, /^lista3\.[A-Za-z0-9_-]+$/, nome + ": with modes");
         assert.deepStrictEqual(
             await collegamento.decodifica(conModi),
-            { pezzi, modi: ["prova"] },
-            nome + ": with modes"
+            { pezzi, modi: ["prova", "fai-tu"], lingua: "en" },
+            nome + ": with modes and a language"
+        );
+        // The older versions: the pieces alone, and the pieces with the modes.
+        assert.deepStrictEqual(
+            await collegamento.decodifica(frammentoDi(MARCA_PEZZI, pezzi)),
+            { pezzi, modi: [], lingua: null },
+            nome + ": " + MARCA_PEZZI
+        );
+        assert.deepStrictEqual(
+            await collegamento.decodifica(frammentoDi(MARCA_MODI, { pezzi, modi: ["prova"] })),
+            { pezzi, modi: ["prova"], lingua: null },
+            nome + ": " + MARCA_MODI
         );
     }
 });
@@ -127,34 +148,60 @@ test("fragments refused", async () => {
         { nome: "a page's anchor", frammento: "#inizio", motivo: ESTRANEO },
         {
             nome: "another version",
-            frammento: "#lista3." + buono.slice(MARCA.length),
+            frammento: "#lista4." + buono.slice(MARCA.length),
             motivo: ESTRANEO,
         },
         {
             nome: "pieces alone, marked as with modes",
-            frammento: "#" + MARCA_MODI + buono.slice(MARCA.length),
+            frammento: "#" + frammentoDi(MARCA_MODI, SESSIONE),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "pieces alone, marked as the version written",
+            frammento: frammentoDi(MARCA, SESSIONE),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "an object, marked as the pieces alone",
+            frammento: frammentoDi(MARCA_PEZZI, { pezzi: SESSIONE, modi: [] }),
             motivo: DANNEGGIATO,
         },
         {
             nome: "modes of the wrong kind",
-            frammento:
-                MARCA_MODI +
-                Buffer.from(zlib.deflateSync('{"pezzi":["1\n"],"modi":[1]}')).toString("base64url"),
+            frammento: frammentoDi(MARCA_MODI, { pezzi: ["1\n"], modi: [1] }),
             motivo: DANNEGGIATO,
         },
         {
             nome: "with modes, no pieces",
-            frammento:
-                MARCA_MODI +
-                Buffer.from(zlib.deflateSync('{"modi":["prova"]}')).toString("base64url"),
+            frammento: frammentoDi(MARCA_MODI, { modi: ["prova"] }),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "a language of the wrong kind",
+            frammento: frammentoDi(MARCA, { pezzi: ["1\n"], modi: [], lingua: ["en"] }),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "a language, no modes",
+            frammento: frammentoDi(MARCA, { pezzi: ["1\n"], lingua: "en" }),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "a language, no pieces",
+            frammento: frammentoDi(MARCA, { modi: [], lingua: "en" }),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "null",
+            frammento: frammentoDi(MARCA, null),
             motivo: DANNEGGIATO,
         },
         {
             nome: "percent-encoded ours",
-            frammento: "#lista1%2E" + buono.slice(MARCA.length),
+            frammento: "#lista3%2E" + buono.slice(MARCA.length),
             motivo: ESTRANEO,
         },
-        { nome: "a broken escape", frammento: "#lista1.%E0%A4%A", motivo: DANNEGGIATO },
+        { nome: "a broken escape", frammento: "#lista3.%E0%A4%A", motivo: DANNEGGIATO },
         { nome: "only the mark", frammento: MARCA, motivo: DANNEGGIATO },
         {
             nome: "truncated by a few characters",
@@ -229,10 +276,10 @@ test("fragments refused", async () => {
         }
     }
     // Just under the cap, the length alone does not refuse it.
-    const lungo = await fragmentoDi(["y".repeat(collegamento.TESTO_MASSIMO - 10)]);
+    const lungo = await fragmentoDi(["y".repeat(collegamento.TESTO_MASSIMO - 40)]);
     assert.deepStrictEqual(
         (await collegamento.decodifica(lungo)).pezzi[0].length,
-        collegamento.TESTO_MASSIMO - 10
+        collegamento.TESTO_MASSIMO - 40
     );
 });
 
