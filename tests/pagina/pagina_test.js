@@ -658,4 +658,18 @@ test("a content policy that forbids WebAssembly: the page says so in Italian", a
     fs.rmSync(cartella, { recursive: true });
 });
 
+test("a browser that cannot unpack the page's blocks: the page says why nothing happens", async () => {
+    const pagina = await nuovaPagina();
+    await pagina.addInitScript(() => {
+        delete window.DecompressionStream;
+    });
+    await pagina.goto(INDIRIZZO);
+    await pagina.waitForSelector("#avviso", { state: "visible", timeout: c.ATTESA });
+    assert.match(await pagina.textContent("#avviso"), /Il programma non può partire/);
+    assert.strictEqual(await c.trascrizione(pagina), "", "a menu that cannot answer is shown");
+    assert.strictEqual(await pagina.evaluate(() => window.lista), undefined);
+    pagina.errori.length = 0;
+    await chiudi(pagina);
+});
+
 after(() => console.log("page: %d bytes", fs.statSync(PAGINA).size));

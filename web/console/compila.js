@@ -3,24 +3,11 @@
 // after it, so that the browser unpacks and compiles it in the background
 // while it reads the scripts that follow. programma.js takes the result
 // from window.listaCompilato.
-
-// The bytes of the base64 text `testo`.
-function daBase64(testo) {
-    if (typeof Uint8Array.fromBase64 === "function") {
-        return Uint8Array.fromBase64(testo);
-    }
-    const binario = atob(testo);
-    const risultato = new Uint8Array(binario.length);
-    for (let i = 0; i < binario.length; ++i) {
-        risultato[i] = binario.charCodeAt(i);
-    }
-    return risultato;
-}
+import { scompatta } from "./base64.js";
 
 // The program's module, compiled from the block that holds it.
 async function compila() {
-    const compresso = daBase64(document.getElementById("codice-programma").textContent.trim());
-    const flusso = new Blob([compresso]).stream().pipeThrough(new DecompressionStream("gzip"));
+    const flusso = scompatta(document, "codice-programma");
     return WebAssembly.compile(await new Response(flusso).arrayBuffer());
 }
 

@@ -1,13 +1,15 @@
 // Makes the page, one file that needs no other: the template with its style
-// sheet, its scripts and the program put in, the program's WebAssembly
-// gzipped, as base64, in a block that is not script (unpacked and compiled
-// at load, not parsed as JavaScript), and a content policy that lets the page run exactly its own
-// inline scripts and style, and nothing from anywhere else.
+// sheet, its scripts and the program put in, the program's WebAssembly and
+// the page's own script gzipped, as base64, in blocks that are not script
+// (unpacked at load, not parsed as JavaScript), and a content policy that
+// lets the page run exactly its own inline scripts and style, the packed
+// script once unpacked among them, and nothing from anywhere else.
 //
 // Usage: node componi_pagina.js OUTPUT TEMPLATE NAME=FILE...
 // Each @NAME@ of the template is replaced by FILE: as text, or as base64 of
-// its gzip for a .wasm file. The scripts and the style come minified (esbuild), as the
-// build makes them. The template's words are written in first, from the
+// its gzip for a .wasm file and for a NAME that ends in _GZ (a script the
+// page unpacks and runs, which the policy names by its hash). The scripts
+// and the style come minified (esbuild), as the build makes them. The template's words are written in first, from the
 // catalogues of web/lingua/ (in Italian; the page's script writes them again
 // in the language in force).
 import crypto from "node:crypto";
@@ -22,7 +24,9 @@ if (argomenti.length === 0 || argomenti.some((v) => !v.includes("="))) {
 }
 
 const leggi = (percorso) => fs.readFileSync(percorso, "utf8");
+const IMPACCATO = /_GZ$/;
 const parti = {};
+const impaccati = []; // the scripts put in packed, as text
 for (const argomento of argomenti) {
     const uguale = argomento.indexOf("=");
     const [nome, file] = [argomento.slice(0, uguale), argomento.slice(uguale + 1)];
@@ -31,9 +35,15 @@ for (const argomento of argomenti) {
         process.exit(2);
     }
     // A minified script ends with a line break, which the page does not need.
-    parti[nome] = file.endsWith(".wasm")
-        ? zlib.gzipSync(fs.readFileSync(file), { level: 9 }).toString("base64")
-        : leggi(file).replace(/\n$/, "");
+    if (file.endsWith(".wasm")) {
+        parti[nome] = zlib.gzipSync(fs.readFileSync(file), { level: 9 }).toString("base64");
+    } else if (IMPACCATO.test(nome)) {
+        const script = leggi(file).replace(/\n$/, "");
+        impaccati.push(script);
+        parti[nome] = zlib.gzipSync(Buffer.from(script, "utf8"), { level: 9 }).toString("base64");
+    } else {
+        parti[nome] = leggi(file).replace(/\n$/, "");
+    }
 }
 // `testo` as HTML text or an attribute's value.
 const inHtml = (testo) =>
@@ -120,7 +130,9 @@ const impronte = (etichetta) => {
 };
 const politica = [
     "default-src 'none'",
-    "script-src " + impronte("script") + " 'wasm-unsafe-eval'",
+    "script-src " +
+        [impronte("script"), ...impaccati.map(impronta)].join(" ") +
+        " 'wasm-unsafe-eval'",
     "style-src " + impronte("style"),
     "img-src data:",
     "base-uri 'none'",
