@@ -51,7 +51,10 @@ export function righeLista(n) {
 // The page at `percorso` opened in a new context of `browser`, on a
 // desktop's screen, at its first menu: {contesto, pagina}.
 export async function paginaDesktop(browser, percorso) {
-    const contesto = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+    const contesto = await browser.newContext({
+        viewport: { width: 1366, height: 768 },
+        locale: "it-IT",
+    });
     const pagina = await contesto.newPage();
     await c.apri(pagina, "file://" + percorso);
     return { contesto, pagina };

@@ -77,7 +77,7 @@ function segnaMenuDipinto(prompt) {
 // frame that showed the menu, with the CPU slowed: one load in a context of
 // its own.
 async function menuDipinto(browser, indirizzo) {
-    const contesto = await browser.newContext();
+    const contesto = await browser.newContext({ locale: "it-IT" });
     let dipinto;
     const tempo = new Promise((fatto) => {
         dipinto = fatto;
@@ -137,7 +137,7 @@ async function durataIncolla(pagina, righe) {
 }
 
 async function incolla(browser) {
-    const contesto = await browser.newContext({ acceptDownloads: true });
+    const contesto = await browser.newContext({ acceptDownloads: true, locale: "it-IT" });
     const pagina = await contesto.newPage();
     await c.apri(pagina, "file://" + PAGINA);
     // Create and the key for its pause, inserts (each a command, a value and

@@ -19,7 +19,8 @@
 // kind of question (domande.js's) and the option chosen, by its
 // data-valore with the blocks written as BLOCCO; id; nomina, the words the
 // sentence must hold ({nodoK} and {nuovo} for their addresses); tace, the
-// words it must not hold.
+// words it must not hold; inglese, {nomina, tace} the same for the
+// sentence in English (the guide shows the Italian).
 
 export const SBAGLI = [
     {
@@ -31,6 +32,10 @@ export const SBAGLI = [
         id: "valore-sbagliato",
         nomina: ["elem del nuovo nodo", "campo è quello giusto", "7.50"],
         tace: ["posizion", "il nodo giusto"],
+        inglese: {
+            nomina: ["elem of the new node", "field is the right one", "7.50"],
+            tace: ["position", "the right node"],
+        },
     },
     {
         sbaglio: "a decimal comma: the program read 7,5 at the console as atof does, 7",
@@ -41,6 +46,10 @@ export const SBAGLI = [
         id: "valore-sbagliato",
         nomina: ["elem del nuovo nodo", "7.00", "atof", "«7,5» vale 7"],
         tace: ["posizion"],
+        inglese: {
+            nomina: ["elem of the new node", "7.00", "atof", "“7,5” is 7"],
+            tace: ["position"],
+        },
     },
     {
         sbaglio: "the new node's pnext pointed to the first node, as inserting at Fondo does",
@@ -50,6 +59,10 @@ export const SBAGLI = [
         id: "testa-e-fondo",
         nomina: ["pnext del nuovo nodo", "NULL", "inserimento in fondo"],
         tace: ["penultimo", "posizion"],
+        inglese: {
+            nomina: ["pnext of the new node", "NULL", "inserting at the Fondo"],
+            tace: ["last but one", "position"],
+        },
     },
     {
         sbaglio: "the new node's pnext pointed one node off",
@@ -60,6 +73,10 @@ export const SBAGLI = [
         id: "nodo-sbagliato",
         nomina: ["pnext del nuovo nodo", "campo giusto", "{nodo2}", "posizione 2"],
         tace: ["andrebbe perso", "prima che il suo pnext sia scritto"],
+        inglese: {
+            nomina: ["new node's pnext", "right field", "{nodo2}", "position 2"],
+            tace: ["would be lost", "before the new node's pnext is written"],
+        },
     },
     {
         sbaglio: "a pnext written by a choice that writes none",
@@ -69,6 +86,10 @@ export const SBAGLI = [
         id: "nodo-sbagliato",
         nomina: ["pnext del nodo {nodo1}", "non scrive", "ceLista"],
         tace: ["posizion"],
+        inglese: {
+            nomina: ["pnext of node {nodo1}", "does not write", "ceLista"],
+            tace: ["position"],
+        },
     },
     {
         sbaglio: "NULL for pStart, on an empty list",
@@ -79,6 +100,7 @@ export const SBAGLI = [
         id: "pstart-e-un-nodo",
         nomina: ["pStart non è un nodo", "nuovo nodo"],
         tace: ["posizion"],
+        inglese: { nomina: ["pStart is not a node", "new node"], tace: ["position"] },
     },
     {
         sbaglio: "the pnext of the node taken off set to NULL",
@@ -88,6 +110,10 @@ export const SBAGLI = [
         id: "nodo-sbagliato",
         nomina: ["pnext del nodo {nodo1}", "non scrive", "pStart"],
         tace: ["posizion"],
+        inglese: {
+            nomina: ["pnext of node {nodo1}", "does not write", "pStart"],
+            tace: ["position"],
+        },
     },
     {
         sbaglio: "the right pnext given NULL, leaving a node out",
@@ -98,6 +124,10 @@ export const SBAGLI = [
         id: "valore-sbagliato",
         nomina: ["pnext del nodo {nodo1}", "campo è quello giusto", "{nodo3}"],
         tace: ["posizion", "il nodo giusto"],
+        inglese: {
+            nomina: ["pnext of node {nodo1}", "field is the right one", "{nodo3}"],
+            tace: ["position", "the right node"],
+        },
     },
     {
         sbaglio: "a node of the list freed by an insertion",
@@ -107,6 +137,10 @@ export const SBAGLI = [
         id: "usa-dopo-libera",
         nomina: ["{nodo1}", "non libera", "pStart lo indica"],
         tace: ["da togliere", "posizion"],
+        inglese: {
+            nomina: ["{nodo1}", "does not free", "pStart still points to it"],
+            tace: ["to take off", "position"],
+        },
     },
     {
         sbaglio: "the last but one freed in place of the last",
@@ -116,6 +150,7 @@ export const SBAGLI = [
         id: "nodo-sbagliato",
         nomina: ["{nodo2}", "{nodo3}", "il penultimo resta"],
         tace: ["posizion"],
+        inglese: { nomina: ["{nodo2}", "{nodo3}", "the last but one stays"], tace: ["position"] },
     },
     {
         sbaglio: "the freed node's pnext written, on a list of one node",
@@ -125,6 +160,10 @@ export const SBAGLI = [
         id: "usa-dopo-libera",
         nomina: ["{nodo1}", "già stato liberato", "in pStart"],
         tace: ["penultimo"],
+        inglese: {
+            nomina: ["{nodo1}", "already been freed", "into pStart"],
+            tace: ["last but one"],
+        },
     },
     {
         sbaglio: "the last but one's pnext pointed to the new node",
@@ -135,6 +174,10 @@ export const SBAGLI = [
         id: "nodo-sbagliato",
         nomina: ["pnext del nodo {nodo2}", "{nodo3}", "penultimo"],
         tace: ["posizion", "perdita"],
+        inglese: {
+            nomina: ["pnext of node {nodo2}", "{nodo3}", "last but one"],
+            tace: ["position", "leak"],
+        },
     },
     {
         sbaglio: "the last but one's pnext pointed to the new node, on two nodes",
@@ -145,6 +188,10 @@ export const SBAGLI = [
         id: "nodo-sbagliato",
         nomina: ["pnext del nodo {nodo1}", "{nodo2}", "penultimo"],
         tace: ["posizion", "Fondo è il primo"],
+        inglese: {
+            nomina: ["pnext of node {nodo1}", "{nodo2}", "last but one"],
+            tace: ["position", "Fondo is the first"],
+        },
     },
     {
         sbaglio: "pStart kept on the only node, taken from Fondo",
@@ -155,6 +202,10 @@ export const SBAGLI = [
         id: "usa-dopo-libera",
         nomina: ["pStart il pnext del nodo ({nodo1}), NULL", "memoria liberata"],
         tace: ["penultimo", "da togliere"],
+        inglese: {
+            nomina: ["pStart the pnext of the node ({nodo1}), NULL", "freed memory"],
+            tace: ["last but one", "to take off"],
+        },
     },
     {
         sbaglio: "pStart kept on the only node, taken from Testa",
@@ -165,6 +216,10 @@ export const SBAGLI = [
         id: "usa-dopo-libera",
         nomina: ["in pStart NULL, come il pnext", "{nodo1}", "memoria liberata"],
         tace: ["penultimo", "non cambia i puntatori"],
+        inglese: {
+            nomina: ["NULL into pStart, like that node's pnext", "{nodo1}", "freed memory"],
+            tace: ["last but one", "does not change the pointers"],
+        },
     },
     {
         sbaglio: "pStart pointed to the new node inserted at Testa, on one node",
@@ -175,6 +230,10 @@ export const SBAGLI = [
         id: "testa-e-fondo",
         nomina: ["il Fondo e la Testa sono lo stesso nodo ({nodo1})"],
         tace: ["e la Testa l'ultimo ("],
+        inglese: {
+            nomina: ["the Fondo and the Testa are the same node ({nodo1})"],
+            tace: ["and the Testa is the last ("],
+        },
     },
     {
         sbaglio: "pStart left on the old first node, inserting at Fondo",
@@ -185,6 +244,7 @@ export const SBAGLI = [
         id: "testa-e-fondo",
         nomina: ["Inserire in fondo", "{nodo1}"],
         tace: ["posizion"],
+        inglese: { nomina: ["Inserting at the Fondo", "{nodo1}"], tace: ["position"] },
     },
     {
         sbaglio: "the other end's pnext pointed to the new node, inserting at Fondo",
@@ -195,6 +255,10 @@ export const SBAGLI = [
         id: "testa-e-fondo",
         nomina: ["pnext del nodo {nodo3}", "Inserire in fondo"],
         tace: ["posizion"],
+        inglese: {
+            nomina: ["pnext of node {nodo3}", "Inserting at the Fondo"],
+            tace: ["position"],
+        },
     },
     {
         sbaglio: "pStart pointed to the new node at position 2: position 1",
@@ -206,6 +270,7 @@ export const SBAGLI = [
         id: "nodo-sbagliato",
         nomina: ["pStart", "posizione 1", "posizione 2"],
         tace: ["andrebbe perso"],
+        inglese: { nomina: ["pStart", "position 1", "position 2"], tace: ["would be lost"] },
     },
     {
         sbaglio: "the node after the one deleted freed",
@@ -217,6 +282,7 @@ export const SBAGLI = [
         id: "nodo-sbagliato",
         nomina: ["{nodo3}", "posizione 2", "{nodo2}"],
         tace: ["penultimo"],
+        inglese: { nomina: ["{nodo3}", "position 2", "{nodo2}"], tace: ["last but one"] },
     },
     {
         sbaglio: "the node before the one deleted freed",
@@ -228,6 +294,7 @@ export const SBAGLI = [
         id: "nodo-sbagliato",
         nomina: ["{nodo1}", "posizione 2", "{nodo2}"],
         tace: ["penultimo"],
+        inglese: { nomina: ["{nodo1}", "position 2", "{nodo2}"], tace: ["last but one"] },
     },
     {
         sbaglio: "the Testa's pnext set to NULL, the node being freed",
@@ -238,6 +305,10 @@ export const SBAGLI = [
         id: "usa-dopo-libera",
         nomina: ["pnext del nodo {nodo3}", "pnext del penultimo ({nodo2})"],
         tace: ["posizion"],
+        inglese: {
+            nomina: ["pnext of node {nodo3}", "pnext of the last but one ({nodo2})"],
+            tace: ["position"],
+        },
     },
     {
         sbaglio: "pStart linked to the new node before its pnext is written",
@@ -248,6 +319,7 @@ export const SBAGLI = [
         id: "perde-la-lista",
         nomina: ["Se pStart puntasse", "{nodo1}"],
         tace: ["posizion"],
+        inglese: { nomina: ["If pStart pointed", "{nodo1}"], tace: ["position"] },
     },
     {
         sbaglio: "node 1's pnext linked to the new node before its pnext is written",
@@ -259,6 +331,10 @@ export const SBAGLI = [
         id: "perde-la-lista",
         nomina: ["Se il pnext del nodo {nodo1}", "{nodo2}"],
         tace: ["nodo precedente", "posizion"],
+        inglese: {
+            nomina: ["If the pnext of node {nodo1}", "{nodo2}"],
+            tace: ["previous node", "position"],
+        },
     },
     {
         sbaglio: "the Testa's pnext linked to the new node before its pnext is written",
@@ -269,6 +345,7 @@ export const SBAGLI = [
         id: "collega-prima-di-riempire",
         nomina: ["il pnext del nodo {nodo3}", "prima di collegarlo"],
         tace: ["posizion"],
+        inglese: { nomina: ["the pnext of node {nodo3}", "before linking it"], tace: ["position"] },
     },
     {
         sbaglio: "the new node's pnext set to NULL at Fondo, the rest lost",
@@ -278,6 +355,14 @@ export const SBAGLI = [
         id: "perde-la-lista",
         nomina: ["pnext del nuovo nodo", "{nodo1}", "andrebbero persi"],
         tace: ["prima che il suo pnext sia scritto", "posizion"],
+        inglese: {
+            nomina: [
+                "pnext of the new node",
+                "{nodo1}",
+                "would be lost: no pointer would hold them",
+            ],
+            tace: ["before the new node's pnext is written", "position"],
+        },
     },
     {
         sbaglio: "NULL for pStart after freeing the list",
@@ -288,6 +373,7 @@ export const SBAGLI = [
         id: "libera-non-azzera",
         nomina: ["pStart vale ancora {nodo1}"],
         tace: ["posizion"],
+        inglese: { nomina: ["pStart still holds {nodo1}"], tace: ["position"] },
     },
     {
         sbaglio: "the Testa freed in place of the Fondo",
@@ -298,6 +384,10 @@ export const SBAGLI = [
         id: "testa-e-fondo",
         nomina: ["{nodo3}", "Prelevare dal fondo", "«dalla testa»"],
         tace: ["Prelevare in", "posizion"],
+        inglese: {
+            nomina: ["{nodo3}", "Taking from the Fondo", "“dalla testa”"],
+            tace: ["Taking from the Testa", "position"],
+        },
     },
     {
         sbaglio: "pStart moved to the second node, taking from Testa",
@@ -308,6 +398,10 @@ export const SBAGLI = [
         id: "testa-e-fondo",
         nomina: ["Prelevare dalla testa", "«dal fondo»"],
         tace: ["Prelevare in", "posizion"],
+        inglese: {
+            nomina: ["Taking from the Testa", "“dal fondo”"],
+            tace: ["Taking from the Fondo", "position"],
+        },
     },
     {
         sbaglio: "pStart moved to another node than the second, taking from Fondo",
@@ -317,6 +411,10 @@ export const SBAGLI = [
         id: "valore-sbagliato",
         nomina: ["campo è quello giusto", "{nodo2}", "fuori dalla lista"],
         tace: ["posizion"],
+        inglese: {
+            nomina: ["field is the right one", "{nodo2}", "out of the list"],
+            tace: ["position"],
+        },
     },
     {
         sbaglio: "the node taken off freed before its pnext is copied into pStart",
@@ -326,6 +424,7 @@ export const SBAGLI = [
         id: "usa-dopo-libera",
         nomina: ["{nodo1}", "{nodo2}", "in pStart"],
         tace: ["posizion"],
+        inglese: { nomina: ["{nodo1}", "{nodo2}", "into pStart"], tace: ["position"] },
     },
     {
         sbaglio: "a second block allocated",
@@ -335,6 +434,7 @@ export const SBAGLI = [
         id: "perdita",
         nomina: ["un solo blocco", "{nuovo}", "perdita di memoria"],
         tace: ["posizion"],
+        inglese: { nomina: ["one block only", "{nuovo}", "memory leak"], tace: ["position"] },
     },
     {
         sbaglio: "the value written into the node pStart points to",
@@ -344,6 +444,7 @@ export const SBAGLI = [
         id: "pstart-e-un-nodo",
         nomina: ["elem del nodo {nodo1}", "pStart non è un nodo"],
         tace: ["posizion"],
+        inglese: { nomina: ["elem of node {nodo1}", "pStart is not a node"], tace: ["position"] },
     },
 ];
 

@@ -433,3 +433,356 @@ test("the choice is remembered, and a link opens in the language it was made in"
         await chiudi(pagina);
     }
 });
+
+// ---- The memory drawing, its text, the tree and the saved picture ---------------------------
+
+// The words of the memory drawing's parts as a student meets them: the
+// toggle, everything in #schema but the exercises and the code (the
+// drawing, its text alternative, the tree and what it announces, the
+// headings), their texts and aria-labels.
+function testiDelloSchema(pagina) {
+    return pagina.evaluate(() => {
+        const FUORI = "#esercizi, #codice";
+        const testi = [];
+        const radici = [document.getElementById("interruttore-schema")];
+        radici.push(...document.getElementById("schema").querySelectorAll("*"));
+        for (const e of radici) {
+            if (e.closest(FUORI) !== null) {
+                continue;
+            }
+            if (e.hasAttribute("aria-label")) {
+                testi.push(e.getAttribute("aria-label"));
+            }
+            for (const figlio of e.childNodes) {
+                if (figlio.nodeType === Node.TEXT_NODE) {
+                    testi.push(figlio.textContent);
+                }
+            }
+        }
+        return testi;
+    });
+}
+
+// The visible texts, the title and the description of an SVG document.
+function testiDellSvg(documento) {
+    return Array.from(
+        documento.matchAll(/<(text|title|desc)[^>]*>([^<]*)<\/\1>/g),
+        ([, , t]) => t
+    ).map((t) => t.replace(/&apos;/g, "'").replace(/&amp;/g, "&"));
+}
+
+test("the memory drawing, its text, the tree and the saved picture, in each language", async () => {
+    const fs = await import("node:fs");
+    const os = await import("node:os");
+    const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-lingua-"));
+    const pagina = await nuovaPagina({ locale: "en-US" });
+    await c.apri(pagina, INDIRIZZO);
+    const codice = paroleDi([
+        await pagina.evaluate(() => document.getElementById("sorgente-lista").textContent),
+    ]);
+    // A chain long enough to be folded, and the node at its Testa end freed.
+    const righe = ["1", "x"];
+    for (let i = 0; i < 205; ++i) {
+        righe.push("3", String(i / 4), "x");
+    }
+    righe.push("6");
+    await c.incolla(pagina, righe);
+    await pagina.waitForFunction(
+        () =>
+            document.getElementById("console").dataset.attesa === "tasto" &&
+            document.querySelector("#schema-disegno .piega") !== null &&
+            document.querySelector("#schema-disegno .liberati .nodo") !== null,
+        null,
+        { timeout: c.ATTESA }
+    );
+    // The words of each moment in each language: the freed node's pnext
+    // followed in the tree (NULL: it cannot be), and the picture saved.
+    const letti = { it: [], en: [] };
+    const svg = { it: [], en: [] };
+    async function leggiIn(lingua, conFigura) {
+        if ((await pagina.inputValue("#lingua")) !== lingua) {
+            await pagina.selectOption("#lingua", lingua);
+        }
+        if (conFigura) {
+            await pagina.click("#esplora-memoria");
+            for (const tasto of ["End", "ArrowRight", "ArrowRight", "ArrowDown", "Enter"]) {
+                await pagina.keyboard.press(tasto);
+            }
+            await pagina.waitForFunction(
+                () => document.getElementById("lettura-annuncio").textContent !== ""
+            );
+            const { "lista-schema.svg": file } = await c.salvaSchema(pagina, cartella);
+            svg[lingua].push(...testiDellSvg(fs.readFileSync(file, "utf8")));
+        }
+        letti[lingua].push(...(await testiDelloSchema(pagina)));
+    }
+    for (const lingua of ["en", "it", "en"]) {
+        await leggiIn(lingua, true);
+    }
+    // A step of an insertion: the new block allocated, not yet linked.
+    await c.continua(pagina);
+    await c.invia(pagina, "3");
+    await c.invia(pagina, "1.5");
+    await c.aspetta(pagina, "tasto");
+    await pagina.click("#passo-indietro");
+    await pagina.waitForSelector("#schema-disegno .sciolti .nodo");
+    for (const lingua of ["en", "it", "en"]) {
+        await leggiIn(lingua, false);
+    }
+    const ATTESE = {
+        en: ["Hide", "diagram", "nodes", "Freed", "shown", "Allocated", "Node", "address"],
+        it: ["Nascondi", "schema", "nodi", "Liberati", "mostrati", "Allocati", "Nodo", "indirizzo"],
+    };
+    for (const lingua of ["en", "it"]) {
+        const altra = lingua === "it" ? "en" : "it";
+        // An address's hex digits are no word.
+        const senzaIndirizzi = (testi) => testi.map((t) => t.replace(/0x[0-9a-f]{8}/g, ""));
+        const sulla = paroleDi(senzaIndirizzi(letti[lingua]));
+        const inSvg = paroleDi(senzaIndirizzi(svg[lingua]));
+        assert.deepStrictEqual(
+            SOLO[altra].filter((p) => sulla.has(p) && !codice.has(p)),
+            [],
+            "words of the other language in the drawing's parts, in " + lingua
+        );
+        assert.deepStrictEqual(
+            SOLO[altra].filter((p) => inSvg.has(p)),
+            [],
+            "words of the other language in the picture saved, in " + lingua
+        );
+        assert.deepStrictEqual(
+            ATTESE[lingua].filter((p) => !sulla.has(p)),
+            [],
+            lingua + ": words not found"
+        );
+        assert.ok(
+            letti[lingua].includes(
+                lingua === "en" ? "NULL: the list ends here" : "NULL: la lista finisce qui"
+            ),
+            lingua + ": the tree's announcement"
+        );
+        const titolo = lingua === "en" ? "Memory diagram" : "Schema della memoria";
+        assert.ok(svg[lingua].includes(titolo), lingua + ": the picture's title");
+    }
+    await chiudi(pagina);
+    fs.rmSync(cartella, { recursive: true, force: true });
+});
+
+// ---- The exercises ----------------------------------------------------------------------------
+// (Mettiti alla prova and Fai tu: their own check, apart from the one above.)
+
+// The words the exercises show: the texts and labels of #esercizi and of
+// everything in it (the question, its options, the form, its options, the
+// score, #riscontro), and the hint #suggerimento-esercizio; the live
+// region, which says each thing once and need not say it again at a
+// change, only where `annuncio`. Hidden parts too: what a hidden part holds
+// is left in no language. Gives {testi, visibili}: all, and those shown.
+function testiDegliEsercizi(pagina, annuncio) {
+    return pagina.evaluate((annuncio) => {
+        const testi = [];
+        const visibili = [];
+        const radici = [document.getElementById("esercizi")];
+        radici.push(document.getElementById("suggerimento-esercizio"));
+        for (const radice of radici) {
+            for (const e of [radice, ...radice.querySelectorAll("*")]) {
+                if (!annuncio && e.closest("#esercizi-annuncio") !== null) {
+                    continue;
+                }
+                const mostrato = e.closest("[hidden]") === null;
+                const aggiungi = (testo) => {
+                    testi.push(testo);
+                    if (mostrato) {
+                        visibili.push(testo);
+                    }
+                };
+                for (const attributo of ["aria-label", "title", "placeholder"]) {
+                    if (e.hasAttribute(attributo)) {
+                        aggiungi(e.getAttribute(attributo));
+                    }
+                }
+                for (const figlio of e.childNodes) {
+                    if (figlio.nodeType === Node.TEXT_NODE) {
+                        aggiungi(figlio.textContent);
+                    }
+                }
+            }
+        }
+        return { testi, visibili };
+    }, annuncio);
+}
+
+// What the exercises show that a change of language must keep: which
+// question, its options' data and order, the marks of the answer, the
+// belief named, the form's choices and the score's numbers.
+function datiDegliEsercizi(pagina) {
+    return pagina.evaluate(() => {
+        const domanda = document.getElementById("domanda");
+        const modulo = document.getElementById("fai-tu");
+        return {
+            domanda: domanda.hidden ? null : Object.assign({}, domanda.dataset),
+            opzioni: Array.from(domanda.querySelectorAll(".opzione"), (o) =>
+                [
+                    o.dataset.valore,
+                    o.hasAttribute("data-giusta"),
+                    o.getAttribute("aria-pressed"),
+                ].join()
+            ),
+            misconcezione: document.getElementById("riscontro").dataset.misconcezione || null,
+            modulo: modulo.hidden
+                ? null
+                : Array.from(modulo.querySelectorAll("select, input"), (e) =>
+                      [e.name, e.value, Array.from(e.options || [], (o) => o.value).join()].join(
+                          "="
+                      )
+                  ),
+            esito: modulo.dataset.esito || null,
+            numeri: document.getElementById("punteggio").textContent.match(/\d+/g),
+        };
+    });
+}
+
+// Fails unless the exercises show no word of the other language than
+// `lingua`, and show `attese`; gives the texts shown.
+async function controllaEsercizi(pagina, lingua, attese, quando, annuncio = false) {
+    const codice = paroleDi([
+        await pagina.evaluate(() => document.getElementById("sorgente-lista").textContent),
+    ]);
+    const { testi, visibili } = await testiDegliEsercizi(pagina, annuncio);
+    // The addresses' hex digits are no words ("0x00525fa0").
+    const sulla = paroleDi(testi.map((t) => t.replace(/0x[0-9a-f]+/g, "")));
+    const altre = SOLO[lingua === "it" ? "en" : "it"].filter((p) => sulla.has(p) && !codice.has(p));
+    assert.deepStrictEqual(altre, [], quando + ": words of the other language in " + lingua);
+    const testo = visibili.join(" ");
+    for (const parole of attese) {
+        assert.ok(testo.includes(parole), quando + ": «" + parole + "» not in " + testo);
+    }
+    return visibili;
+}
+
+// The exercises' words at each moment, in Italian and then, switched, in
+// English and in Italian again: the Italian shown as it was, the data the
+// same.
+async function ogniVerso(pagina, attese, quando) {
+    const dati = await datiDegliEsercizi(pagina);
+    const prima = await controllaEsercizi(pagina, "it", attese.it, quando, true);
+    for (const lingua of ["en", "it"]) {
+        await pagina.selectOption("#lingua", lingua);
+        const testi = await controllaEsercizi(pagina, lingua, attese[lingua], quando);
+        assert.deepStrictEqual(await datiDegliEsercizi(pagina), dati, quando + ", in " + lingua);
+        if (lingua === "it") {
+            const annuncio = await pagina.textContent("#esercizi-annuncio");
+            assert.deepStrictEqual(
+                testi,
+                prima.filter((t) => t !== annuncio),
+                quando + ": the Italian again"
+            );
+        }
+    }
+    // And from English: the page opened in English speaks it too, below.
+}
+
+test("the exercises: no word of the other language, a question, an answer, the form", async () => {
+    const pagina = await nuovaPagina();
+    await c.conLista(pagina, INDIRIZZO, [7.5, -2]);
+    await pagina.click("#modo-prova");
+    await pagina.focus("#riga");
+    // A question open: insertion at Fondo.
+    await c.invia(pagina, "2");
+    await c.invia(pagina, "4");
+    await c.aspetta(pagina, "tasto");
+    await pagina.waitForSelector("#domanda:not([hidden])");
+    await ogniVerso(
+        pagina,
+        {
+            it: ["Previsioni giuste: 0 di 0", "Rispondere alla domanda"],
+            en: ["Right predictions: 0 of 0", "Answer the exercise's question"],
+        },
+        "a question open"
+    );
+    // An answer given: a wrong one, where there is one, so that #riscontro
+    // names its belief.
+    const valore = await pagina.evaluate(
+        () =>
+            (
+                document.querySelector("#domanda .opzione:not([data-valore=nuovo])") ||
+                document.querySelector("#domanda .opzione")
+            ).dataset.valore
+    );
+    await pagina.click('#domanda .opzione[data-valore="' + valore + '"]');
+    await pagina.waitForSelector("#domanda[data-esito]");
+    await ogniVerso(
+        pagina,
+        {
+            it: ["Previsioni giuste:", "Hai scelto", "in memoria"],
+            en: ["Right predictions:", "You chose", "in memory"],
+        },
+        "an answer given"
+    );
+    // The form of Fai tu open, a wrong action done in it.
+    await pagina.focus("#riga");
+    await c.continua(pagina);
+    await pagina.click("#modo-fai-tu");
+    await pagina.focus("#riga");
+    await c.invia(pagina, "3");
+    await c.invia(pagina, "1.5");
+    await c.aspetta(pagina, "tasto");
+    await pagina.waitForSelector("#fai-tu:not([hidden])");
+    await ogniVerso(
+        pagina,
+        {
+            it: ["Fai tu il passo 1 di 4", "Passi fatti da te: 0 di 4", "alloca un nodo"],
+            en: ["Do step 1 of 4", "Steps done by you: 0 of 4", "allocate a node"],
+        },
+        "the form open"
+    );
+    await pagina.selectOption("#fai-tu [name=azione]", "alloca");
+    await pagina.click("#fai-tu button[type=submit]");
+    await pagina.selectOption("#fai-tu [name=azione]", "scrive");
+    await pagina.selectOption("#fai-tu [name=campo]", "pStart");
+    await pagina.click("#fai-tu button[type=submit]");
+    await pagina.waitForSelector("#fai-tu[data-esito=sbagliato]");
+    await ogniVerso(
+        pagina,
+        {
+            it: ["Fai tu il passo 2 di 4", "Non è il passo del programma", "Valore di pStart"],
+            en: ["Do step 2 of 4", "It is not the program's step", "Value of pStart"],
+        },
+        "a wrong action"
+    );
+    // A skip: said, and counted.
+    await pagina.click("#salta");
+    await ogniVerso(
+        pagina,
+        {
+            it: ["Domanda saltata", "Domande saltate: 1"],
+            en: ["Question skipped", "Questions skipped: 1"],
+        },
+        "a skip"
+    );
+    await chiudi(pagina);
+});
+
+test("the exercises in an English browser: English from the first question, Italian on a change", async () => {
+    const pagina = await nuovaPagina({ locale: "en-US" });
+    await c.conLista(pagina, INDIRIZZO, [7.5, -2]);
+    await pagina.click("#modo-prova");
+    await pagina.focus("#riga");
+    await c.invia(pagina, "3");
+    await c.invia(pagina, "4");
+    await c.aspetta(pagina, "tasto");
+    await pagina.waitForSelector("#domanda:not([hidden])");
+    await controllaEsercizi(
+        pagina,
+        "en",
+        ["Right predictions: 0 of 0", "Question: "],
+        "asked",
+        true
+    );
+    await pagina.click("#domanda .opzione");
+    await pagina.waitForSelector("#domanda[data-esito]");
+    await controllaEsercizi(pagina, "en", ["You chose", "Right predictions:"], "answered", true);
+    await pagina.selectOption("#lingua", "it");
+    await controllaEsercizi(pagina, "it", ["Hai scelto", "Previsioni giuste:"], "in Italian");
+    await pagina.selectOption("#lingua", "en");
+    await controllaEsercizi(pagina, "en", ["You chose"], "in English again");
+    await chiudi(pagina);
+});

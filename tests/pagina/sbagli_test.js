@@ -6,7 +6,8 @@
 // question wanted: the kinds take turns); then #riscontro's
 // data-misconcezione must be the row's id, and its text must name what the
 // row says, with the page's own addresses, and hold none of the words it
-// must not.
+// must not. The whole table again in an English browser: the same ids,
+// and the English words of each row (its inglese) in the sentence.
 //
 // Usage: node sbagli_test.js PATH/lista.html
 // Needs what the page's tests need.
@@ -114,14 +115,19 @@ function righeAnnulla(r) {
     }
 }
 
-// Checks #riscontro after row `r`'s mistake, the blocks named by `nome(b)`.
-function controlla(r, l, nome, dove) {
+// The browser's locale for each language of the interface.
+const LOCALE = { it: "it-IT", en: "en-US" };
+
+// Checks #riscontro after row `r`'s mistake, the blocks named by `nome(b)`,
+// the interface in `lingua`.
+function controlla(r, l, nome, dove, lingua) {
+    const { nomina, tace } = lingua === "it" ? r : r.inglese;
     assert.strictEqual(l.id, r.id, dove + ": the id, with " + l.testo);
-    for (const parole of r.nomina) {
+    for (const parole of nomina) {
         const attese = conIndirizzi(parole, nome);
         assert.ok(l.testo.includes(attese), dove + ": «" + attese + "» not in: " + l.testo);
     }
-    for (const parole of r.tace) {
+    for (const parole of tace) {
         assert.ok(!l.testo.includes(parole), dove + ": «" + parole + "» in: " + l.testo);
     }
 }
@@ -171,8 +177,8 @@ function azioneDellaRiga(r, nome) {
     return { tipo: "scrive", campo, valore };
 }
 
-async function faiTu(r) {
-    const pagina = await nuovaPagina();
+async function faiTu(r, lingua) {
+    const pagina = await nuovaPagina({ locale: LOCALE[lingua] });
     const nodi = await conNodi(pagina, r.nodi);
     await pagina.click("#modo-fai-tu");
     await pagina.focus("#riga");
@@ -196,14 +202,14 @@ async function faiTu(r) {
     const nome = (b) => (b.nullo ? "NULL" : b.nuovo ? nuovo : nodi[b.nodo]);
     const l = await fai(pagina, azioneDellaRiga(r, nome));
     assert.strictEqual(l.faiTu, "sbagliato", r.fai.azione);
-    controlla(r, l, nome, "Fai tu, " + righe.join(" ") + ", " + r.fai.azione);
+    controlla(r, l, nome, "Fai tu, " + righe.join(" ") + ", " + r.fai.azione, lingua);
     await chiudi(pagina);
 }
 
 // ---- Mettiti alla prova ---------------------------------------------------------------------------
 
-async function prova(r) {
-    const pagina = await nuovaPagina();
+async function prova(r, lingua) {
+    const pagina = await nuovaPagina({ locale: LOCALE[lingua] });
     await conNodi(pagina, r.nodi);
     await pagina.click("#modo-prova");
     await pagina.focus("#riga");
@@ -236,15 +242,20 @@ async function prova(r) {
     await pagina.click('#domanda .opzione[data-valore="' + valore + '"]');
     const d = await leggi(pagina);
     const nome = (b) => (b.nuovo ? d.nuovo : nodi[b.nodo]);
-    controlla(r, d, nome, "Mettiti alla prova, " + righe.join(" ") + ", " + valore);
+    controlla(r, d, nome, "Mettiti alla prova, " + righe.join(" ") + ", " + valore, lingua);
     await chiudi(pagina);
 }
 
-for (const r of SBAGLI) {
-    if (r.fai) {
-        test("Fai tu: " + r.sbaglio, () => faiTu(r));
-    }
-    if (r.prova) {
-        test("Mettiti alla prova: " + r.sbaglio, () => prova(r));
+for (const [lingua, detta] of [
+    ["it", ""],
+    ["en", ", in English"],
+]) {
+    for (const r of SBAGLI) {
+        if (r.fai) {
+            test("Fai tu" + detta + ": " + r.sbaglio, () => faiTu(r, lingua));
+        }
+        if (r.prova) {
+            test("Mettiti alla prova" + detta + ": " + r.sbaglio, () => prova(r, lingua));
+        }
     }
 }

@@ -32,7 +32,10 @@
 // is asked first at each Enter on a field: a block's elem or pnext
 // (indirizzo the block's address), or pStart or ceLista (indirizzo 0);
 // when it answers true, that Enter does nothing else. segna(indirizzo)
-// marks that block in the drawing, null for none.
+// marks that block in the drawing, null for none. Its words are those of
+// the language in force: the drawing, drawn again after a change, makes the
+// tree again in the new one, and what was announced was said, and goes.
+import { allaLingua } from "../lingua/lingua.js";
 import { CE_LISTA, ELEM, P_START, PNEXT } from "../vocabolario.js";
 import { esadecimale } from "../schema/parole.js";
 import { chiaveBlocco, PIEGA, perchéNonSegue, vociAlbero } from "./voci.js";
@@ -222,14 +225,24 @@ export function nuovoAlbero(documento, { alCampo = null, segna = () => {} } = {}
         segna(blocco === undefined ? null : blocco);
     }
 
-    // Says `testo` in #lettura-annuncio, once.
+    // Says `testo` in #lettura-annuncio, once, unless the language changes first.
+    let daDire = null;
     function dici(testo) {
         annuncio.textContent = "";
+        daDire = testo;
         // A new text each time, so that the same words are said again.
         requestAnimationFrame(() => {
-            annuncio.textContent = testo;
+            if (daDire !== null) {
+                annuncio.textContent = daDire;
+                daDire = null;
+            }
         });
     }
+
+    allaLingua(() => {
+        daDire = null;
+        annuncio.textContent = "";
+    });
 
     // ---- Keys -------------------------------------------------------------------------
 

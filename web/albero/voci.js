@@ -3,8 +3,9 @@
 // pStart, each node of the chain from pStart, then the blocks off the
 // chain (freed, then the one the command in progress is building, then
 // those no pointer reaches); level 2, under each block: its elem and its
-// pnext. Each item's text is its name, in Italian: the address, the
-// value, where a pointer points, the place in the chain and the state.
+// pnext. Each item's text is its name, in the language in force: the
+// address, the value, where a pointer points, the place in the chain and
+// the state.
 //
 // Where the drawing folds a long list of nodes (the chain, the nodes freed)
 // the tree has one item in place of those it hides, data-voce "piega",
@@ -22,10 +23,12 @@
 // and punta, for pStart and a pnext, is where it points (an address, 0
 // for NULL, null when not written).
 import { IRRAGGIUNGIBILE, LIBERATO, NODO, nomeInCatena, NUOVO } from "../memoria/modello.js";
-import { esadecimale, nodi } from "../schema/parole.js";
+import { parola } from "../lingua/lingua.js";
+import { esadecimale } from "../schema/parole.js";
 import {
     CE_LISTA,
     ELEM,
+    ignoto,
     NON_SCRITTO,
     NULLO,
     P_START,
@@ -43,7 +46,8 @@ const chiaveCampo = (indirizzo, campo) => chiaveBlocco(indirizzo) + ":" + campo;
 const PIEGA_CATENA = PIEGA + ":catena";
 const PIEGA_LIBERATI = PIEGA + ":liberati";
 
-const NON_ANCORA = TESTO_NON_SCRITTO + " (non ancora scritto)";
+// A field not written yet, in words: "? (non ancora scritto)".
+const nonAncora = () => parola("albero.nonAncora", { valore: TESTO_NON_SCRITTO });
 
 // Which block of the model `indirizzo` is, in words: "nodo 3, Testa",
 // "liberato", "blocco nuovo", "irraggiungibile"; "" for none of them.
@@ -52,17 +56,25 @@ function quale(blocchi, indirizzo) {
     if (blocco === undefined) {
         return "";
     }
-    if (blocco.gruppo === NODO) {
-        return nomeInCatena(blocco.posizione - 1, blocco.totale);
+    switch (blocco.gruppo) {
+        case NODO:
+            return nomeInCatena(blocco.posizione - 1, blocco.totale);
+        case NUOVO:
+            return parola("albero.qualeNuovo");
+        case LIBERATO:
+            return parola("albero.qualeLiberato");
+        case IRRAGGIUNGIBILE:
+            return parola("albero.qualeIrraggiungibile");
+        default:
+            return ignoto("gruppo", blocco.gruppo);
     }
-    return blocco.gruppo === NUOVO ? "blocco nuovo" : blocco.gruppo;
 }
 
 // A pointer's value in words: its address and which block that is, NULL, or
 // not written yet.
 function puntatore(blocchi, indirizzo) {
     if (indirizzo === NON_SCRITTO) {
-        return NON_ANCORA;
+        return nonAncora();
     }
     const blocco = indirizzo === NULLO ? "" : quale(blocchi, indirizzo);
     return esadecimale(indirizzo) + (blocco ? " (" + blocco + ")" : "");
@@ -70,7 +82,7 @@ function puntatore(blocchi, indirizzo) {
 
 // The items of the model `modello` (see the top of this file).
 export function vociAlbero(modello, aperte = new Set()) {
-    const valore = (b) => (b.elem === NON_SCRITTO ? NON_ANCORA : b.testoElem);
+    const valore = (b) => (b.elem === NON_SCRITTO ? nonAncora() : b.testoElem);
     const n = modello.catena.length;
     const voci = [];
     const pieghe = [
@@ -104,21 +116,27 @@ export function vociAlbero(modello, aperte = new Set()) {
         variabile(
             CE_LISTA,
             1,
-            "ceLista vale " +
-                ceLista +
-                (ceLista === 1 ? ": la lista esiste" : ": la lista non esiste")
+            parola(ceLista === 1 ? "albero.celistaEsiste" : "albero.celistaNonEsiste", {
+                valore: ceLista,
+            })
         )
     );
     const pStart = modello.pStart.valore;
     const primo = modello.blocchi.get(pStart);
-    let testoPstart = "pStart vale " + esadecimale(pStart);
+    const indirizzo = esadecimale(pStart);
+    let testoPstart = parola("albero.pstart", { indirizzo });
     if (pStart === NULLO) {
-        testoPstart += ceLista === 1 ? ": la lista è vuota" : "";
+        if (ceLista === 1) {
+            testoPstart = parola("albero.pstartVuota", { indirizzo });
+        }
     } else if (modello.pStart.stato === "pendente" || (primo && primo.gruppo === LIBERATO)) {
-        testoPstart += ": punta a memoria liberata (puntatore pendente)";
+        testoPstart = parola("albero.pstartPendente", { indirizzo });
     } else if (primo && primo.gruppo === NODO) {
-        const nome = primo.nome;
-        testoPstart += ": punta al nodo " + primo.posizione + (nome ? " (" + nome + ")" : "");
+        testoPstart = parola("albero.pstartNodo", {
+            indirizzo,
+            posizione: primo.posizione,
+            nome: primo.nome,
+        });
     }
     voci.push(variabile(P_START, 2, testoPstart, pStart));
 
@@ -130,7 +148,12 @@ export function vociAlbero(modello, aperte = new Set()) {
             chiave: chiaveBlocco(b.indirizzo),
             voce: b.gruppo,
             indirizzo: b.indirizzo,
-            testo: nome + ", indirizzo " + esadecimale(b.indirizzo) + ", " + elem + ", " + pnext,
+            testo: parola("albero.blocco", {
+                nome,
+                indirizzo: esadecimale(b.indirizzo),
+                elem,
+                pnext,
+            }),
             posizione: b.posizione,
             totale: b.totale,
             campi: [
@@ -160,15 +183,11 @@ export function vociAlbero(modello, aperte = new Set()) {
                 voci.push({
                     chiave,
                     voce: PIEGA,
-                    testo:
-                        "… " +
-                        nodi(nascosti) +
-                        (aperta ? " mostrati qui sotto" : " non mostrati") +
-                        ", dal " +
-                        (primi + 1) +
-                        " al " +
-                        ultimiDa +
-                        " …",
+                    testo: parola(aperta ? "albero.piegaAperta" : "albero.piegaChiusa", {
+                        n: nascosti,
+                        da: primi + 1,
+                        a: ultimiDa,
+                    }),
                     posizione: 1,
                     totale: 1,
                     campi: [],
@@ -180,39 +199,49 @@ export function vociAlbero(modello, aperte = new Set()) {
             }
         });
     };
-    piegato(modello.catena, pieghe[0], (b) => {
-        let nome = "Nodo " + b.posizione + " di " + n + (b.nome ? ", " + b.nome : "");
-        if (b.stato === "abbandonato") {
-            nome += ", abbandonato";
-        } else if (b.stato === "nuovo") {
-            nome += ", nuovo";
-        }
-        return nome;
-    });
-    piegato(modello.liberati, pieghe[1], (b) => "Liberato " + b.posizione + " di " + b.totale);
+    // The words of a node's state, looked up once for the whole chain.
+    const statoNodo = {
+        abbandonato: ", " + parola("schema.abbandonato"),
+        nuovo: ", " + parola("schema.nuovo"),
+    };
+    piegato(
+        modello.catena,
+        pieghe[0],
+        (b) =>
+            parola("albero.nodo", { posizione: b.posizione, totale: n }) +
+            (b.nome ? ", " + b.nome : "") +
+            (statoNodo[b.stato] ?? "")
+    );
+    piegato(modello.liberati, pieghe[1], (b) =>
+        parola("albero.liberato", { posizione: b.posizione, totale: b.totale })
+    );
     for (const b of modello.inCostruzione) {
-        voci.push(blocco(b, "Blocco nuovo, non ancora collegato"));
+        voci.push(blocco(b, parola("albero.nuovo")));
     }
     for (const b of modello.irraggiungibili) {
-        voci.push(blocco(b, "Irraggiungibile " + b.posizione + " di " + b.totale));
+        voci.push(
+            blocco(
+                b,
+                parola("albero.irraggiungibile", { posizione: b.posizione, totale: b.totale })
+            )
+        );
     }
     return { voci, blocchi };
 }
 
-// Why a pointer with value `punta` cannot be followed, in words, or null
+// Why a pointer with value `punta` cannot be followed, in words (in the
+// language in force), or null
 // when it points to a block of `blocchi` that is not freed.
 export function perchéNonSegue(blocchi, punta, voce) {
     if (punta === NON_SCRITTO || punta === undefined) {
-        return voce + " non è ancora scritto: non punta a nulla";
+        return parola("albero.nonScritto", { campo: voce });
     }
     if (punta === NULLO) {
-        return voce === P_START
-            ? "NULL: pStart non punta a nessun nodo"
-            : "NULL: la lista finisce qui";
+        return parola(voce === P_START ? "albero.nulloPstart" : "albero.nulloFine");
     }
     const blocco = blocchi.get(punta);
     if (blocco === undefined || blocco.voce === LIBERATO) {
-        return "memoria liberata: il blocco " + esadecimale(punta) + " è stato liberato";
+        return parola("albero.liberata", { indirizzo: esadecimale(punta) });
     }
     return null;
 }

@@ -15,15 +15,10 @@
 // pStart and ceLista, true), which is framed.
 // Its visible text is each address and value drawn, and the words of the
 // page's drawing; its <title> and <desc> are the drawing's text alternative.
-import {
-    esadecimale,
-    PENDENTE,
-    testoPiega,
-    TITOLO,
-    TITOLO_LIBERATI,
-    TITOLO_SCIOLTI,
-    VERSO_FONDO,
-} from "../schema/parole.js";
+// Its words are the interface's, in the language in force when it is made
+// (the root's xml:lang says which).
+import { linguaInForza, parola } from "../lingua/lingua.js";
+import { esadecimale, testoPiega, VERSO_FONDO } from "../schema/parole.js";
 import { CE_LISTA, ELEM, P_START, PNEXT, TESTO_NULLO } from "../vocabolario.js";
 
 // ---- Look -----------------------------------------------------------------------------
@@ -51,12 +46,17 @@ const RIENTRO = 8;
 const FRECCIA = 26;
 const LARGHEZZA_MINIMA = 360;
 
-// How each state draws a node's border, and the word it shows.
+// How each state draws a node's border, and the key of the word it shows.
 const BORDI = {
     vivo: { colore: COLORI.bordo, spessore: 2, tratto: "" },
-    nuovo: { colore: COLORI.nuovo, spessore: 3, tratto: "", parola: "nuovo" },
-    liberato: { colore: COLORI.bordo, spessore: 2, tratto: "6 4", parola: "liberato" },
-    abbandonato: { colore: COLORI.avviso, spessore: 2, tratto: "2 3", parola: "abbandonato" },
+    nuovo: { colore: COLORI.nuovo, spessore: 3, tratto: "", parola: "schema.nuovo" },
+    liberato: { colore: COLORI.bordo, spessore: 2, tratto: "6 4", parola: "schema.liberato" },
+    abbandonato: {
+        colore: COLORI.avviso,
+        spessore: 2,
+        tratto: "2 3",
+        parola: "schema.abbandonato",
+    },
 };
 
 // ---- XML ------------------------------------------------------------------------------
@@ -205,7 +205,7 @@ function nodo(foglio, voce) {
             foglio,
             fine,
             prima,
-            bordo.parola,
+            parola(bordo.parola),
             voce.stato === "nuovo" ? COLORI.nuovo : liberato ? COLORI.tenue : COLORI.avviso
         );
     }
@@ -266,7 +266,8 @@ export function svg(disegno) {
             corsivo: true,
         });
 
-    foglio.testo(MARGINE, linea(), disegno.titolo || TITOLO, {
+    const titolo = disegno.titolo || parola("schema.titolo");
+    foglio.testo(MARGINE, linea(), titolo, {
         grassetto: true,
         corpo: 16,
     });
@@ -296,7 +297,7 @@ export function svg(disegno) {
             stroke: COLORI.testo,
             "stroke-width": 1,
         });
-        etichetta(foglio, x + COLONNA, lineaPstart, PENDENTE, COLORI.avviso);
+        etichetta(foglio, x + COLONNA, lineaPstart, parola("schema.pendente"), COLORI.avviso);
     } else if (stato === "valido") {
         foglio.testo(x, lineaPstart, VERSO_FONDO);
     }
@@ -361,6 +362,7 @@ export function svg(disegno) {
         "<svg" +
         attributi({
             xmlns: "http://www.w3.org/2000/svg",
+            "xml:lang": linguaInForza(),
             width: larghezza,
             height: altezza,
             viewBox: "0 0 " + larghezza + " " + altezza,
@@ -371,7 +373,7 @@ export function svg(disegno) {
         }) +
         ">\n" +
         '<title id="titolo">' +
-        xml(disegno.titolo || TITOLO) +
+        xml(titolo) +
         "</title>\n" +
         '<desc id="descrizione">' +
         xml(disegno.descrizione || "") +
@@ -390,9 +392,10 @@ export function svg(disegno) {
 // reading), as svg takes it: what the page's drawing shows of it, the same
 // nodes folded the same way, under the same headings.
 export function disegnoDi(modello) {
+    const titolo = parola("schema.titolo");
     if (modello === null) {
         return {
-            titolo: TITOLO,
+            titolo,
             descrizione: "",
             celista: "",
             pstart: { punta: "", stato: "" },
@@ -417,16 +420,16 @@ export function disegnoDi(modello) {
     ];
     const gruppi = [];
     if (modello.sciolti.length > 0) {
-        gruppi.push({ titolo: TITOLO_SCIOLTI, voci: modello.sciolti.map(voce) });
+        gruppi.push({ titolo: parola("schema.sciolti"), voci: modello.sciolti.map(voce) });
     }
     if (modello.liberati.length > 0) {
         gruppi.push({
-            titolo: TITOLO_LIBERATI,
+            titolo: parola("schema.liberati"),
             voci: piegate(modello.liberati, modello.piegaLiberati),
         });
     }
     return {
-        titolo: TITOLO,
+        titolo,
         descrizione: modello.testo,
         celista: String(modello.ceLista.valore),
         celistaScritto: modello.ceLista.scritto,

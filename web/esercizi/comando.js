@@ -16,6 +16,7 @@
 //   campoNuovo  the write of the new block's pnext, or null;
 //   passi       the command's steps.
 // `prima` is {ceLista, pStart, blocchi: Map from address to {elem, pnext}}.
+import { parola } from "../lingua/lingua.js";
 import { catenaDa } from "../memoria/catena.js";
 import { esadecimale } from "../schema/parole.js";
 import {
@@ -31,6 +32,35 @@ import {
 } from "../vocabolario.js";
 
 export const NUOVO = "nuovo";
+
+// `valore` (nomeCampo's or nomePuntatore's: the data of an option) as the
+// page shows it, the new block named in the language in force.
+export function detto(valore) {
+    return valore === NUOVO || valore.startsWith(NUOVO + ".")
+        ? parola("esercizi.nuovo") + valore.slice(NUOVO.length)
+        : valore;
+}
+
+// "nodo 2", "nodo 1, Fondo": the node at `i` (from 0) of a chain of `n`,
+// in the language in force.
+export function nomeNodo(i, n) {
+    return parola("esercizi.nodo", { numero: i + 1, fondo: i === 0, testa: i === n - 1 });
+}
+
+// The words that name a block after its address: the node at `i` of a
+// chain of `n` ("nodo 1, Fondo", "nodo 3: il nuovo nodo"), or for a block
+// off the chain (`i` -1) "il nuovo nodo" or "non collegato"; "liberato"
+// where `liberato`.
+export function paroleBlocco(i, n, { nuovo, liberato }) {
+    if (liberato) {
+        return parola("esercizi.bloccoLiberato");
+    }
+    if (i < 0) {
+        return parola(nuovo ? "esercizi.bloccoNuovo" : "esercizi.bloccoSciolto");
+    }
+    const nodo = nomeNodo(i, n);
+    return nuovo ? parola("esercizi.nodoNuovo", { nodo }) : nodo;
+}
 
 // The command as the exercises ask about it (see the top of this file).
 export function analizza({ prima, passi, scelta }) {

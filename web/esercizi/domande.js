@@ -6,11 +6,13 @@
 // tipiPossibili(a) gives the kinds of question that fit the command (at
 // least one for every command with steps); domanda(a, tipo) gives
 // {tipo, testo, giusta, opzioni: [{valore, nome, misconcezione}]}, the
-// right option first (the page shuffles them), misconcezione null on it.
-import { nomeInCatena } from "../memoria/modello.js";
+// right option first (the page shuffles them), misconcezione null on it;
+// its words (testo, nome) in the language in force, its data (valore) in
+// none.
+import { parola } from "../lingua/lingua.js";
 import { esadecimale } from "../schema/parole.js";
 import { eVariabile, ignoto, NULLO, P_START, PNEXT, SCELTE } from "../vocabolario.js";
-import { inOrdine, nomeCampo, nomePuntatore, NUOVO } from "./comando.js";
+import { detto, inOrdine, nomeCampo, nomeNodo, nomePuntatore, NUOVO } from "./comando.js";
 import * as M from "./misconcezioni.js";
 
 export const PSTART = "pstart";
@@ -24,20 +26,20 @@ function dove(a, indirizzo) {
         return "";
     }
     if (a.nuovo !== null && indirizzo === a.nuovo) {
-        return " (il nodo che il comando alloca)";
+        return " (" + parola("esercizi.doveNuovo") + ")";
     }
     const i = a.catena.indexOf(indirizzo);
     if (i < 0) {
-        return " (memoria già liberata)";
+        return " (" + parola("esercizi.doveLiberata") + ")";
     }
-    return " (" + nomeInCatena(i, a.catena.length) + ")";
+    return " (" + nomeNodo(i, a.catena.length) + ")";
 }
 
 // An option for the pointer value `indirizzo`.
 function puntatore(a, indirizzo, misconcezione) {
     return {
         valore: nomePuntatore(indirizzo, a.nuovo),
-        nome: nomePuntatore(indirizzo, a.nuovo) + dove(a, indirizzo),
+        nome: detto(nomePuntatore(indirizzo, a.nuovo)) + dove(a, indirizzo),
         misconcezione,
     };
 }
@@ -50,7 +52,9 @@ function campo(a, i, misconcezione) {
     const indirizzo = a.catena[i];
     return {
         valore: esadecimale(indirizzo) + "." + PNEXT,
-        nome: "il " + PNEXT + " del nodo " + esadecimale(indirizzo) + dove(a, indirizzo),
+        nome:
+            parola("esercizi.opzioneCampo", { campo: PNEXT, indirizzo: esadecimale(indirizzo) }) +
+            dove(a, indirizzo),
         misconcezione,
     };
 }
@@ -63,7 +67,10 @@ function campoDi(a, p, misconcezione) {
     if (p.indirizzo === a.nuovo) {
         return {
             valore: nomeCampo(p, a.nuovo),
-            nome: "il " + p.campo + " del nuovo nodo (" + NUOVO + "." + p.campo + ")",
+            nome: parola("esercizi.opzioneCampoNuovo", {
+                campo: p.campo,
+                nome: detto(NUOVO + "." + p.campo),
+            }),
             misconcezione,
         };
     }
@@ -86,7 +93,7 @@ function domandaPstart(a) {
         case SCELTE.CREA:
             sbagliate.push({
                 valore: NUOVO,
-                nome: NUOVO + " (un primo nodo, allocato dal comando)",
+                nome: detto(NUOVO) + " (" + parola("esercizi.primoNodo") + ")",
                 misconcezione: M.PSTART_E_UN_NODO,
             });
             if (vecchio !== NULLO) {
@@ -120,7 +127,7 @@ function domandaPstart(a) {
     }
     return {
         tipo: PSTART,
-        testo: "Dopo questo comando, dove punterà pStart?",
+        testo: parola("esercizi.domandaPstart"),
         giusta,
         opzioni: [giusta, ...sbagliate],
     };
@@ -141,7 +148,7 @@ function domandaLiberato(a) {
     }
     return {
         tipo: LIBERATO,
-        testo: "Quale blocco libererà questo comando?",
+        testo: parola("esercizi.domandaLiberato"),
         giusta,
         opzioni: [giusta, ...sbagliate],
     };
@@ -170,9 +177,7 @@ function domandaRipuntato(a) {
     }
     return {
         tipo: RIPUNTATO,
-        testo: perNuovo
-            ? "Quale campo questo comando farà puntare al nuovo nodo?"
-            : "Quale campo questo comando metterà a NULL?",
+        testo: parola(perNuovo ? "esercizi.domandaRipuntato" : "esercizi.domandaNullo"),
         giusta,
         opzioni: [giusta, ...sbagliate],
     };
@@ -190,12 +195,10 @@ function domandaOrdine(a) {
     const giusta = campoDi(a, prima, null);
     return {
         tipo: ORDINE,
-        testo:
-            "Questo comando scrive " +
-            nomeCampo(a.campoNuovo, a.nuovo) +
-            " e " +
-            nomeCampo(a.ripuntato, a.nuovo) +
-            ": quale dei due viene scritto per primo?",
+        testo: parola("esercizi.domandaOrdine", {
+            primo: detto(nomeCampo(a.campoNuovo, a.nuovo)),
+            secondo: detto(nomeCampo(a.ripuntato, a.nuovo)),
+        }),
         giusta,
         opzioni: [giusta, campoDi(a, dopo, sbaglio)],
     };

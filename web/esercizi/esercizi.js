@@ -18,7 +18,11 @@
 // too. #punteggio says the score, #riscontro why an answer was right or
 // wrong (data-misconcezione), until the next command or a new run; a
 // polite live region (#esercizi-annuncio) says each question, verdict,
-// skip and action once.
+// skip and action once. Their words are the language's in force (the
+// catalogue's esercizi section); at a change of language the score, the
+// question and its options, the form and #riscontro are written again,
+// #riscontro made anew from what it was made of (the analysis, and the
+// answer or the action), the live region left as it is.
 //
 // nuoviEsercizi(documento, {passi, trascrizione, scelta, mostraSchema,
 // schemaMostrato, ridaiTasti}): `scelta()` is the choice the program read
@@ -42,10 +46,10 @@
 //   riparti()        a new run of the program: the score starts again;
 //   modi(), imposta(modi)   the modes on ("prova", "fai-tu"), as a link
 //                    carries them.
+import { allaLingua, parola } from "../lingua/lingua.js";
 import { catenaDa } from "../memoria/catena.js";
-import { nomeInCatena } from "../memoria/modello.js";
 import { LIBERA } from "../vocabolario.js";
-import { analizza } from "./comando.js";
+import { analizza, paroleBlocco } from "./comando.js";
 import { domanda, tipiPossibili } from "./domande.js";
 import { nuovoFaiTu } from "./fai_tu.js";
 import { GIUSTO, PRESTO } from "./giudizio.js";
@@ -56,7 +60,18 @@ export const PROVA = "prova";
 export const FAI_TU = "fai-tu";
 
 const ESC = "Escape";
-const SALTATA = "Domanda saltata: il comando è mostrato com'è andato.";
+
+// #riscontro's words that are one text of the catalogue, `chiave`.
+const testoFisso = (chiave) => () => ({ testo: parola(chiave), misconcezione: null });
+
+// A copy of the state `stato` (passi.stato()'s, which the next step changes).
+function copia(stato) {
+    return {
+        ceLista: stato.ceLista,
+        pStart: stato.pStart,
+        blocchi: new Map(Array.from(stato.blocchi, ([k, b]) => [k, Object.assign({}, b)])),
+    };
+}
 
 // The blocks `blocchi` (addresses) named in words as the drawing names
 // them, for the form: {indirizzo, nome, nuovo}. `catena` is the chain of
@@ -64,16 +79,11 @@ const SALTATA = "Domanda saltata: il comando è mostrato com'è andato.";
 // those it has freed so far.
 function nomina(blocchi, catena, nuovo, liberati) {
     return blocchi.map((indirizzo) => {
-        const i = catena.indexOf(indirizzo);
         const eNuovo = indirizzo === nuovo;
-        let nome;
-        if (liberati.includes(indirizzo)) {
-            nome = "liberato";
-        } else if (i < 0) {
-            nome = eNuovo ? "il nuovo nodo" : "non collegato";
-        } else {
-            nome = nomeInCatena(i, catena.length) + (eNuovo ? ": il nuovo nodo" : "");
-        }
+        const nome = paroleBlocco(catena.indexOf(indirizzo), catena.length, {
+            nuovo: eNuovo,
+            liberato: liberati.includes(indirizzo),
+        });
         return { indirizzo, nome, nuovo: eNuovo };
     });
 }
@@ -101,6 +111,11 @@ export function nuoviEsercizi(documento, parti) {
     let domande = new Map();
     // #riscontro speaks of a command that has ended: the next one empties it.
     let riscontroPassato = false;
+    // What #riscontro's words are made from: a function that gives them
+    // ({testo, misconcezione}) in the language in force, or null.
+    let fonteRiscontro = null;
+    // The last question shown ({analisi, tipo}), hidden or not, or null.
+    let domandaMostrata = null;
 
     const inAttesaDelloStudente = () => corrente !== null && !corrente.svelato;
 
@@ -111,22 +126,16 @@ export function nuoviEsercizi(documento, parti) {
 
     // Writes the score into #punteggio.
     function aggiornaPunteggio() {
-        punteggio.textContent =
-            "Previsioni giuste: " +
-            conti.giuste +
-            " di " +
-            conti.risposte +
-            ". Passi fatti da te: " +
-            conti.fatti +
-            " di " +
-            conti.passi +
-            ". Domande saltate: " +
-            conti.saltate +
-            ".";
+        punteggio.textContent = parola("esercizi.punteggio", conti);
     }
 
-    // Writes why into #riscontro, and the belief it names, if any.
-    function scriviRiscontro(testo, misconcezione) {
+    // Writes why into #riscontro, and the belief it names, if any: the
+    // words `fonte` gives ({testo, misconcezione}; `fatto`, if given, is
+    // what it gives now), none for null. A change of language asks
+    // `fonte` again.
+    function scriviRiscontro(fonte, fatto = fonte === null ? null : fonte()) {
+        fonteRiscontro = fonte;
+        const { testo, misconcezione } = fatto || { testo: "", misconcezione: null };
         riscontro.textContent = testo;
         if (misconcezione) {
             riscontro.dataset.misconcezione = misconcezione;
@@ -177,8 +186,8 @@ export function nuoviEsercizi(documento, parti) {
     function contaSaltata() {
         conti.saltate += 1;
         aggiornaPunteggio();
-        scriviRiscontro(SALTATA, null);
-        dici(SALTATA + " Domande saltate: " + conti.saltate + ".");
+        scriviRiscontro(testoFisso("esercizi.saltata"));
+        dici(parola("esercizi.annuncioSaltata", { saltate: conti.saltate }));
     }
 
     // The student skips what waits: counted, and the reveal; the keys go
@@ -205,19 +214,26 @@ export function nuoviEsercizi(documento, parti) {
         const volte = domande.get(a.scelta) || 0;
         domande.set(a.scelta, volte + 1);
         const d = domanda(a, tipi[volte % tipi.length]);
+        domandaMostrata = { analisi: a, tipo: d.tipo };
         prova.chiedi(d, (scelta) => {
-            const r = riscontroPrevisione(a, d, scelta);
+            // The answer on the question in the language in force.
+            const fonte = () => {
+                const ora = domanda(a, d.tipo);
+                const opzione = ora.opzioni.find((o) => o.valore === scelta.valore);
+                return riscontroPrevisione(a, ora, opzione);
+            };
+            const r = fonte();
             const giusto = r.esito === GIUSTO;
             conti.risposte += 1;
             conti.giuste += giusto ? 1 : 0;
             prova.esito(giusto, d.giusta.valore);
-            scriviRiscontro(r.testo, r.misconcezione);
+            scriviRiscontro(fonte, r);
             aggiornaPunteggio();
-            dici((giusto ? "Giusto. " : "Sbagliato. ") + r.testo);
+            dici(parola(giusto ? "esercizi.annuncioGiusto" : "esercizi.annuncioSbagliato", r));
             rivela();
             ridaiTasti();
         });
-        dici("Domanda: " + d.testo);
+        dici(parola("esercizi.annuncioDomanda", d));
         return true;
     }
 
@@ -237,20 +253,20 @@ export function nuoviEsercizi(documento, parti) {
         return nomina([...catena, ...altri, ...liberati], catena, a.nuovo, liberati);
     }
 
+    // The form's title: the step to do of the command analysed in `a`.
+    const titoloModulo = (a) =>
+        parola("esercizi.titoloModulo", { passo: passi.fatti() + 1, passi: a.passi.length });
+
     // Shows the form for the command's next step.
     function mostraModulo(a) {
-        const fatti = passi.fatti();
-        faiTu.mostra(
-            blocchiDisegnati(a),
-            "Fai tu il passo " + (fatti + 1) + " di " + a.passi.length + " di questo comando."
-        );
+        faiTu.mostra(blocchiDisegnati(a), titoloModulo(a));
     }
 
     // The command's last step is shown: the reveal.
     function finito(a) {
         faiTu.nascondi();
         rivela();
-        dici("Comando completato: " + a.passi.length + " passi.");
+        dici(parola("esercizi.completato", { n: a.passi.length }));
         ridaiTasti();
     }
 
@@ -272,19 +288,23 @@ export function nuoviEsercizi(documento, parti) {
                 return;
             }
             const a = corrente.analisi;
-            const r = riscontroAzione(a, passi.fatti(), passi.stato(), azione);
+            // The action on the memory as it is now, kept for a change of language.
+            const fatti = passi.fatti();
+            const stato = copia(passi.stato());
+            const fonte = () => riscontroAzione(a, fatti, stato, azione);
+            const r = fonte();
             faiTu.esito(r.esito);
-            scriviRiscontro(r.testo, r.misconcezione);
+            scriviRiscontro(fonte, r);
             if (r.esito === GIUSTO) {
                 conti.fatti += 1;
                 aggiornaPunteggio();
-                dici("Passo accettato.");
+                dici(parola("esercizi.accettato"));
                 accetta(a);
                 faiTu.accettato(azione);
             } else if (r.esito === PRESTO) {
-                dici("Non ancora: " + r.testo);
+                dici(parola("esercizi.annuncioPresto", r));
             } else {
-                dici("Sbagliato. " + r.testo);
+                dici(parola("esercizi.annuncioSbagliato", r));
             }
         },
         mostrami() {
@@ -292,8 +312,8 @@ export function nuoviEsercizi(documento, parti) {
                 return;
             }
             faiTu.esito("");
-            scriviRiscontro("Ecco il passo del programma.", null);
-            dici("Il passo del programma.");
+            scriviRiscontro(testoFisso("esercizi.eccoIlPasso"));
+            dici(parola("esercizi.ilPasso"));
             accetta(corrente.analisi);
         },
     });
@@ -325,6 +345,22 @@ export function nuoviEsercizi(documento, parti) {
     });
     aggiornaPunteggio();
 
+    // A change of language: the words shown written again in it.
+    allaLingua(() => {
+        aggiornaPunteggio();
+        if (fonteRiscontro !== null) {
+            scriviRiscontro(fonteRiscontro);
+        }
+        if (inFaiTu()) {
+            faiTu.rinomina(blocchiDisegnati(corrente.analisi), titoloModulo(corrente.analisi));
+        } else {
+            faiTu.rinomina(null, null);
+        }
+        if (domandaMostrata !== null) {
+            prova.rinomina(domanda(domandaMostrata.analisi, domandaMostrata.tipo));
+        }
+    });
+
     // True when a command just ended would be asked about: a mode on, the
     // drawing shown.
     const siChiede = () => modo !== null && schemaMostrato();
@@ -333,7 +369,7 @@ export function nuoviEsercizi(documento, parti) {
     function nuovoComando() {
         if (riscontroPassato) {
             riscontroPassato = false;
-            scriviRiscontro("", null);
+            scriviRiscontro(null);
         }
     }
 
@@ -349,7 +385,7 @@ export function nuoviEsercizi(documento, parti) {
             const a = analizza(Object.assign({ scelta: scelta() }, trattenuto));
             corrente = { analisi: a, modo, svelato: false };
             trascrizione.trattieni();
-            scriviRiscontro("", null);
+            scriviRiscontro(null);
             if (modo === PROVA) {
                 if (!chiedi(a)) {
                     rivela();
@@ -360,7 +396,7 @@ export function nuoviEsercizi(documento, parti) {
                 aggiornaPunteggio();
                 faiTu.esito("");
                 mostraModulo(a);
-                dici("Fai tu i passi di questo comando: " + a.passi.length + ".");
+                dici(parola("esercizi.annuncioFaiTu", { n: a.passi.length }));
             }
             segnaAttesa();
         },
@@ -410,7 +446,7 @@ export function nuoviEsercizi(documento, parti) {
             conti = { giuste: 0, risposte: 0, fatti: 0, passi: 0, saltate: 0 };
             domande = new Map();
             riscontroPassato = false;
-            scriviRiscontro("", null);
+            scriviRiscontro(null);
             faiTu.esito("");
             aggiornaPunteggio();
         },

@@ -28,7 +28,15 @@
 //                            write the keys go to the list of fields, for
 //                            the next one;
 //   esito(esito)             marks how the last action went ("" for none);
-//   nascondi()               takes the form away.
+//   nascondi()               takes the form away;
+//   rinomina(blocchi, titolo)  writes again the words of the form shown:
+//                            its title, and its options' words for the same
+//                            blocks named anew (in another language); what
+//                            is chosen, typed and focused stays. With the
+//                            form hidden (blocchi and titolo unused), its
+//                            lists emptied and the value's label for no
+//                            field.
+import { parola } from "../lingua/lingua.js";
 import { esadecimale } from "../schema/parole.js";
 import {
     ALLOCA,
@@ -95,7 +103,41 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
         controllo.name = "valore";
         controllo.id = "fai-tu-valore-controllo";
         posto.replaceChildren(controllo);
-        etichettaValore.textContent = "Valore di " + campo.selectedOptions[0].text;
+        etichetta();
+    }
+
+    // The value's label, on the field chosen.
+    function etichetta() {
+        etichettaValore.textContent = parola("esercizi.valoreDi", {
+            campo: campo.selectedOptions[0].text,
+        });
+    }
+
+    // The blocks `blocchi` as one text, to tell when they change.
+    const elencoDi = (blocchi) => blocchi.map((b) => paroleDi(b) + (b.nuovo ? "+" : "")).join();
+
+    // The fields of the blocks `blocchi`, by their options' values: the new
+    // block's first, where the command is building it, then pStart and
+    // ceLista, then the other blocks as drawn.
+    function campiDi(blocchi) {
+        const tutti = new Map();
+        const diBlocchi = (elenco) => {
+            for (const b of elenco) {
+                for (const nome of [ELEM, PNEXT]) {
+                    tutti.set(valoreDi(b) + "." + nome, {
+                        indirizzo: b.indirizzo,
+                        campo: nome,
+                        parole: valoreDi(b) + "." + nome + " (" + b.nome + ")",
+                    });
+                }
+            }
+        };
+        diBlocchi(blocchi.filter((b) => b.nuovo));
+        for (const v of [P_START, CE_LISTA]) {
+            tutti.set(v, { indirizzo: 0, campo: v, parole: v });
+        }
+        diBlocchi(blocchi.filter((b) => !b.nuovo));
+        return tutti;
     }
 
     // Shows the controls the action chosen takes.
@@ -110,7 +152,7 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
     function mostra(blocchi, testo) {
         titolo.textContent = testo;
         modulo.hidden = false;
-        const elenco = blocchi.map((b) => paroleDi(b) + (b.nuovo ? "+" : "")).join();
+        const elenco = elencoDi(blocchi);
         if (elenco === elencati) {
             return;
         }
@@ -120,25 +162,7 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
             [TESTO_NULLO, NULLO],
             ...blocchi.map((b) => [valoreDi(b), b.indirizzo]),
         ]);
-        // The new block's fields first, where the command is building it,
-        // then pStart and ceLista, then the other blocks as drawn.
-        campi = new Map();
-        const diBlocchi = (elenco) => {
-            for (const b of elenco) {
-                for (const nome of [ELEM, PNEXT]) {
-                    campi.set(valoreDi(b) + "." + nome, {
-                        indirizzo: b.indirizzo,
-                        campo: nome,
-                        parole: valoreDi(b) + "." + nome + " (" + b.nome + ")",
-                    });
-                }
-            }
-        };
-        diBlocchi(blocchi.filter((b) => b.nuovo));
-        for (const v of [P_START, CE_LISTA]) {
-            campi.set(v, { indirizzo: 0, campo: v, parole: v });
-        }
-        diBlocchi(blocchi.filter((b) => !b.nuovo));
+        campi = campiDi(blocchi);
         campo.replaceChildren(...[...campi].map(([valore, c]) => opzione(c.parole, valore)));
         blocco.replaceChildren(...blocchi.map((b) => opzione(paroleDi(b), valoreDi(b))));
         if (campi.has(scelti.campo)) {
@@ -175,6 +199,7 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
     // Brings the form into view, whole if the screen can hold it.
     const inVista = () => modulo.scrollIntoView({ block: "nearest" });
 
+    etichettaValore.textContent = parola("esercizi.valore");
     azione.addEventListener("change", righe);
     campo.addEventListener("change", () => {
         scelti.campo = campo.value;
@@ -194,8 +219,43 @@ export function nuovoFaiTu(documento, { fai, mostrami }) {
     });
     documento.getElementById("fai-tu-mostrami").addEventListener("click", () => mostrami());
 
+    // The form's words written again for the blocks `blocchi`, the same as
+    // shown, under `testo`: each option keeps its value and its place.
+    function rinomina(blocchi, testo) {
+        if (modulo.hidden) {
+            // Nothing listed (nascondi: the next form is made anew), and the
+            // label waits for a field, in the words of no field yet.
+            titolo.textContent = "";
+            campo.replaceChildren();
+            blocco.replaceChildren();
+            posto.replaceChildren();
+            etichettaValore.textContent = parola("esercizi.valore");
+            return;
+        }
+        titolo.textContent = testo;
+        elencati = elencoDi(blocchi);
+        indirizzi = new Map(blocchi.map((b) => [valoreDi(b), b]));
+        campi = campiDi(blocchi);
+        const valore = modulo.elements.namedItem("valore");
+        const blocchiNominati = [blocco, ...(valore.tagName === "SELECT" ? [valore] : [])];
+        for (const o of campo.options) {
+            if (campi.has(o.value)) {
+                o.text = campi.get(o.value).parole;
+            }
+        }
+        for (const lista of blocchiNominati) {
+            for (const o of lista.options) {
+                if (indirizzi.has(o.value)) {
+                    o.text = paroleDi(indirizzi.get(o.value));
+                }
+            }
+        }
+        etichetta();
+    }
+
     return {
         mostra,
+        rinomina,
         guarda() {
             azione.focus({ preventScroll: true });
             inVista();

@@ -1,5 +1,6 @@
-// The beliefs behind wrong answers, each an id (data-misconcezione) with an
-// Italian sentence that says what really happens, on this program's names
+// The beliefs behind wrong answers, each an id (data-misconcezione) with a
+// sentence (in the language in force: the catalogue's esercizi section)
+// that says what really happens, on this program's names
 // and with the student's own addresses (from the command's analysis,
 // comando.js), fitted to the mistake actually made: the field, node or
 // block the student chose and the value given, never another.
@@ -14,8 +15,8 @@
 // spiega(id, a, s) gives the sentence of belief `id` for that mistake;
 // nomeBlocco, ilCampo, nelCampo and valoreDi name what the sentences name,
 // as the page does ("0x00525f80 (nodo 1, Fondo)", "il nuovo nodo").
+import { parola } from "../lingua/lingua.js";
 import { catenaDa } from "../memoria/catena.js";
-import { nomeInCatena } from "../memoria/modello.js";
 import { reale } from "../passi/frasi.js";
 import { esadecimale } from "../schema/parole.js";
 import {
@@ -32,6 +33,7 @@ import {
     SCRIVE,
     TESTO_NON_SCRITTO,
 } from "../vocabolario.js";
+import { paroleBlocco } from "./comando.js";
 
 export const TESTA_E_FONDO = "testa-e-fondo";
 export const NODO_SBAGLIATO = "nodo-sbagliato";
@@ -85,36 +87,40 @@ export function nomeBlocco(s, indirizzo) {
     }
     const i = s.catena.indexOf(indirizzo);
     const nuovo = s.a.nuovo !== null && indirizzo === s.a.nuovo;
-    let parole;
-    if (s.liberati.includes(indirizzo) || (i < 0 && !nuovo && !s.stato.blocchi.has(indirizzo))) {
-        parole = "liberato";
-    } else if (i < 0) {
-        parole = nuovo ? "il nuovo nodo" : "non collegato";
-    } else {
-        parole = nomeInCatena(i, s.catena.length) + (nuovo ? ": il nuovo nodo" : "");
+    const liberato =
+        s.liberati.includes(indirizzo) || (i < 0 && !nuovo && !s.stato.blocchi.has(indirizzo));
+    return (
+        esadecimale(indirizzo) + " (" + paroleBlocco(i, s.catena.length, { nuovo, liberato }) + ")"
+    );
+}
+
+// A field named in the form `forma` ("il": with its article, "nel": after
+// "in", "dal": after "da"): pStart, ceLista, "l'elem del nuovo nodo
+// (ADDR)", "nel pnext del nodo ADDR (nodo 2)".
+function campoIn(forma, s, indirizzo, campo) {
+    const chiavi = {
+        il: ["", "esercizi.ilCampoDelNuovo", "esercizi.ilCampoDelNodo"],
+        nel: ["esercizi.nellaVariabile", "esercizi.nelCampoDelNuovo", "esercizi.nelCampoDelNodo"],
+        dal: ["esercizi.dallaVariabile", "esercizi.dalCampoDelNuovo", "esercizi.dalCampoDelNodo"],
+    }[forma];
+    if (eVariabile(campo)) {
+        return chiavi[0] === "" ? campo : parola(chiavi[0], { campo });
     }
-    return esadecimale(indirizzo) + " (" + parole + ")";
+    if (s.a.nuovo !== null && indirizzo === s.a.nuovo) {
+        return parola(chiavi[1], { campo, indirizzo: esadecimale(indirizzo) });
+    }
+    return parola(chiavi[2], { campo, blocco: nomeBlocco(s, indirizzo) });
 }
 
 // A field with its article: pStart, ceLista, "l'elem del nuovo nodo (ADDR)",
 // "il pnext del nodo ADDR (nodo 2)".
 export function ilCampo(s, indirizzo, campo) {
-    if (eVariabile(campo)) {
-        return campo;
-    }
-    const articolo = campo === ELEM ? "l'" + ELEM : "il " + campo;
-    if (s.a.nuovo !== null && indirizzo === s.a.nuovo) {
-        return articolo + " del nuovo nodo (" + esadecimale(indirizzo) + ")";
-    }
-    return articolo + " del nodo " + nomeBlocco(s, indirizzo);
+    return campoIn("il", s, indirizzo, campo);
 }
 
 // The same, after "in": "in pStart", "nell'elem del ...", "nel pnext del ...".
 export function nelCampo(s, indirizzo, campo) {
-    if (eVariabile(campo)) {
-        return "in " + campo;
-    }
-    return ilCampo(s, indirizzo, campo).replace(/^l'/, "nell'").replace(/^il /, "nel ");
+    return campoIn("nel", s, indirizzo, campo);
 }
 
 // A number as the program prints it.
@@ -148,7 +154,7 @@ export function comeAtof(testo) {
 function elenco(parti) {
     return parti.length < 2
         ? parti.join("")
-        : parti.slice(0, -1).join(", ") + " e " + parti[parti.length - 1];
+        : parti.slice(0, -1).join(", ") + parola("esercizi.e") + parti[parti.length - 1];
 }
 
 // The fields the command writes, named.
@@ -194,11 +200,10 @@ function persiCon(s, azione) {
     return s.a.catena.filter((x) => !raggiunti.has(x) && !s.a.liberati.includes(x));
 }
 
-// "il nodo X " or "i nodi X e Y " followed by the words for one or for
-// more, `parole` given as [one, more].
-function blocchiPersi(s, persi, [uno, piu]) {
-    const nomi = elenco(persi.map((x) => nomeBlocco(s, x)));
-    return persi.length === 1 ? "il nodo " + nomi + " " + uno : "i nodi " + nomi + " " + piu;
+// The sentence `chiave` ("il nodo X ..." or "i nodi X e Y ...") on the
+// blocks `persi`.
+function blocchiPersi(s, persi, chiave) {
+    return parola(chiave, { n: persi.length, nomi: elenco(persi.map((x) => nomeBlocco(s, x))) });
 }
 
 // Who points to block `x` of the chain now: pStart or a node's pnext.
@@ -226,41 +231,25 @@ function posizioneDelComando(a) {
 
 // "il nodo in posizione 2 (ADDR)", in the chain before the command.
 function nodoIn(a, i) {
-    return "il nodo in posizione " + (i + 1) + " (" + esadecimale(a.catena[i]) + ")";
+    return parola("esercizi.nodoInPosizione", {
+        posizione: i + 1,
+        indirizzo: esadecimale(a.catena[i]),
+    });
 }
-
-const PRELEVARE_FONDO = "Prelevare dal fondo";
-const PRELEVARE_TESTA = "Prelevare dalla testa";
 
 const FRASI = {
     [TESTA_E_FONDO](a, s) {
         const n = a.catena.length;
-        const regola =
-            "In questo programma il Fondo è il primo nodo, quello a cui punta pStart, e la Testa l'ultimo";
         let estremi;
         if (n === 0) {
-            estremi = regola + ".";
+            estremi = parola("esercizi.estremiVuota");
         } else if (n === 1) {
-            estremi =
-                regola +
-                ": con un solo nodo il Fondo e la Testa sono lo stesso nodo (" +
-                esadecimale(a.catena[0]) +
-                ").";
-        } else if (s.cambiata) {
-            estremi =
-                regola +
-                ": prima del comando il Fondo era " +
-                esadecimale(a.catena[0]) +
-                " e la Testa " +
-                esadecimale(a.catena[n - 1]) +
-                ".";
+            estremi = parola("esercizi.estremiUno", { nodo: esadecimale(a.catena[0]) });
         } else {
-            estremi =
-                "In questo programma il Fondo è il primo nodo, quello a cui punta pStart (" +
-                esadecimale(a.catena[0]) +
-                "), e la Testa l'ultimo (" +
-                esadecimale(a.catena[n - 1]) +
-                ").";
+            estremi = parola(s.cambiata ? "esercizi.estremiPrima" : "esercizi.estremi", {
+                fondo: esadecimale(a.catena[0]),
+                testa: esadecimale(a.catena[n - 1]),
+            });
         }
         const z = s.azione;
         const suoPnext =
@@ -269,21 +258,14 @@ const FRASI = {
             z.campo === PNEXT &&
             z.indirizzo === a.nuovo;
         const perScelta = {
-            [SCELTE.INSERISCI_FONDO]:
-                " Inserire in fondo crea un nuovo primo nodo: pStart passa al nuovo nodo, che punta al vecchio primo.",
+            [SCELTE.INSERISCI_FONDO]: "esercizi.inserireFondo",
             [SCELTE.INSERISCI_TESTA]: suoPnext
-                ? " Inserire in testa aggancia il nuovo nodo dopo l'ultimo: il suo pnext è NULL, perché dopo di lui non c'è nulla. Farlo puntare al primo nodo è ciò che fa l'inserimento in fondo."
-                : " Inserire in testa percorre tutta la lista fino all'ultimo nodo e gli aggancia il nuovo: pStart cambia solo se la lista era vuota.",
-            [SCELTE.PRELEVA_FONDO]:
-                " " +
-                PRELEVARE_FONDO +
-                " toglie il primo nodo e pStart passa al secondo, anche se il messaggio del programma dice «dalla testa».",
-            [SCELTE.PRELEVA_TESTA]:
-                " " +
-                PRELEVARE_TESTA +
-                " toglie l'ultimo nodo, percorrendo tutta la lista, e il penultimo diventa l'ultimo: pStart cambia solo se il nodo era uno solo. Il messaggio dice «dal fondo».",
+                ? "esercizi.inserireTestaPnext"
+                : "esercizi.inserireTesta",
+            [SCELTE.PRELEVA_FONDO]: "esercizi.prelevareFondo",
+            [SCELTE.PRELEVA_TESTA]: "esercizi.prelevareTesta",
         };
-        return estremi + (perScelta[a.scelta] || "");
+        return estremi + (perScelta[a.scelta] ? " " + parola(perScelta[a.scelta]) : "");
     },
     [NODO_SBAGLIATO](a, s) {
         const n = a.catena.length;
@@ -295,28 +277,19 @@ const FRASI = {
             stessa(z.indirizzo, penultimo) &&
             stessa(z.valore, a.nuovo)
         ) {
-            return (
-                "Inserire in testa percorre la lista fino all'ultimo nodo, quello il cui pnext è NULL (" +
-                esadecimale(a.catena[n - 1]) +
-                "): è il suo pnext a puntare al nuovo nodo, non quello del penultimo (" +
-                esadecimale(a.catena[n - 2]) +
-                ")."
-            );
+            return parola("esercizi.penultimo", {
+                ultimo: esadecimale(a.catena[n - 1]),
+                penultimo: esadecimale(a.catena[n - 2]),
+            });
         }
         if (a.scelta === SCELTE.PRELEVA_TESTA && n > 1 && z.tipo === LIBERA) {
             const ultimo = a.catena[n - 1];
             const penultimo = a.catena[n - 2];
-            return (
-                PRELEVARE_TESTA +
-                " libera soltanto l'ultimo nodo (" +
-                esadecimale(ultimo) +
-                ") e scrive NULL nel pnext del penultimo (" +
-                esadecimale(penultimo) +
-                "), che diventa l'ultimo: " +
-                (stessa(z.indirizzo, penultimo)
-                    ? "il penultimo resta nella lista."
-                    : "il nodo " + nomeBlocco(s, z.indirizzo) + " resta nella lista.")
-            );
+            return parola("esercizi.liberaTesta", {
+                ultimo: esadecimale(ultimo),
+                penultimo: esadecimale(penultimo),
+                blocco: stessa(z.indirizzo, penultimo) ? "" : nomeBlocco(s, z.indirizzo),
+            });
         }
         const i = posizioneDelComando(a);
         const suUnNodo = z.tipo === LIBERA || z.campo === PNEXT || z.campo === P_START;
@@ -329,40 +302,20 @@ const FRASI = {
             const nuovoPnext = z.tipo === SCRIVE && z.campo === PNEXT && z.indirizzo === a.nuovo;
             let testa = "";
             if (nuovoPnext) {
-                testa =
-                    "Il pnext del nuovo nodo è il campo giusto, ma " +
-                    esadecimale(z.valore) +
-                    " è un nodo fuori posto. ";
+                testa = parola("esercizi.pnextFuoriPosto", { valore: esadecimale(z.valore) }) + " ";
             } else if (z.tipo === SCRIVE && z.campo === P_START) {
-                testa =
-                    "pStart cambierebbe solo " +
-                    (inserire ? "inserendo" : "cancellando") +
-                    " in posizione 1, che la scelta " +
-                    a.scelta +
-                    " non ammette. ";
+                testa = parola("esercizi.pStartInPosizione", { inserire, scelta: a.scelta }) + " ";
             }
             return (
                 testa +
-                "Le posizioni contano da 1, dal primo nodo" +
-                (s.cambiata ? " della lista prima del comando" : "") +
-                ": " +
-                (inserire
-                    ? "inserire in posizione " +
-                      (i + 1) +
-                      " mette il nuovo nodo prima del nodo in posizione " +
-                      (i + 1) +
-                      " (" +
-                      esadecimale(a.catena[i]) +
-                      ")" +
-                      ", a cui punta il suo pnext, e cambia il pnext del nodo prima di lui, " +
-                      nodoIn(a, i - 1)
-                    : "cancellare in posizione " +
-                      (i + 1) +
-                      " toglie " +
-                      nodoIn(a, i) +
-                      " e cambia il pnext del nodo prima di lui, " +
-                      nodoIn(a, i - 1)) +
-                "; non il nodo prima o dopo."
+                parola("esercizi.posizioni", {
+                    cambiata: s.cambiata,
+                    inserire,
+                    posizione: i + 1,
+                    indirizzo: esadecimale(a.catena[i]),
+                    nodo: nodoIn(a, i),
+                    precedente: nodoIn(a, i - 1),
+                })
             );
         }
         // A field or block the command does not touch (the words before
@@ -370,14 +323,12 @@ const FRASI = {
         const campi = scritture(s);
         let frase =
             campi.length > 0
-                ? "Questo comando scrive soltanto " + elenco(campi) + "."
-                : "Questo comando non scrive alcun campo.";
+                ? parola("esercizi.scriveSoltanto", { campi: elenco(campi) })
+                : parola("esercizi.nonScrive");
         if (a.scelta === SCELTE.PRELEVA_FONDO && z.campo === PNEXT) {
-            frase +=
-                " Il nodo tolto viene liberato così com'è: delete non ha bisogno che il suo pnext sia NULL.";
+            frase += " " + parola("esercizi.liberatoComE");
         } else if (a.scelta === SCELTE.DEALLOCA && z.campo === PNEXT) {
-            frase +=
-                " La scelta 9 libera i nodi uno dopo l'altro, leggendo il pnext di ciascuno prima di liberarlo, e non scrive alcun pnext.";
+            frase += " " + parola("esercizi.deallocaNonScrive");
         }
         return frase;
     },
@@ -385,123 +336,70 @@ const FRASI = {
         const z = s.azione;
         if (z.tipo === SCRIVE && z.campo === PNEXT && z.indirizzo === a.nuovo) {
             const resto = a.campoNuovo.dopo;
-            const da =
+            const [indirizzo, campo] =
                 a.scelta === SCELTE.INSERISCI_FONDO
-                    ? P_START
-                    : ilCampo(s, a.ripuntato.indirizzo, a.ripuntato.campo);
-            const dal = da === P_START ? "da pStart" : da.replace(/^il /, "dal ");
+                    ? [0, P_START]
+                    : [a.ripuntato.indirizzo, a.ripuntato.campo];
             const persi = persiCon(s, z);
             return (
-                "Il pnext del nuovo nodo deve tenere il resto della lista, " +
-                nomeBlocco(s, resto) +
-                ": il programma ve lo copia " +
-                dal +
-                " prima di cambiare " +
-                da +
-                "." +
+                parola("esercizi.perdeNuovoPnext", {
+                    resto: nomeBlocco(s, resto),
+                    dal: campoIn("dal", s, indirizzo, campo),
+                    da: ilCampo(s, indirizzo, campo),
+                }) +
                 (persi.length > 0
-                    ? " Con " +
-                      esadecimale(z.valore) +
-                      ", " +
-                      blocchiPersi(s, persi, [
-                          "andrebbe perso: nessun puntatore lo conterrebbe più.",
-                          "andrebbero persi: nessun puntatore li conterrebbe più.",
-                      ])
+                    ? " " +
+                      parola("esercizi.con", {
+                          valore: esadecimale(z.valore),
+                          frase: blocchiPersi(s, persi, "esercizi.persi"),
+                      })
                     : "")
             );
         }
         const r = a.ripuntato;
-        const campo = ilCampo(s, r.indirizzo, r.campo);
-        const resto = r.prima ? " (" + esadecimale(r.prima) + ")" : "";
-        return (
-            "Se " +
-            campo +
-            " puntasse al nuovo nodo prima che il suo pnext sia scritto, l'indirizzo del resto della lista" +
-            resto +
-            " andrebbe perso: nessun puntatore lo conterrebbe più. Per questo il programma scrive prima il pnext del nuovo nodo, poi " +
-            campo +
-            "."
-        );
+        return parola("esercizi.perdePrima", {
+            campo: ilCampo(s, r.indirizzo, r.campo),
+            resto: r.prima ? esadecimale(r.prima) : "",
+        });
     },
     [LIBERA_NON_AZZERA](a) {
         if (a.scelta === SCELTE.CREA) {
-            return (
-                "pStart valeva ancora " +
-                esadecimale(a.prima.pStart) +
-                ", l'indirizzo di memoria liberata: delete non l'aveva cambiato. È creaLista a scrivervi NULL."
-            );
+            return parola("esercizi.nonAzzeraCrea", { indirizzo: esadecimale(a.prima.pStart) });
         }
-        return (
-            "delete libera la memoria di un nodo, ma non cambia i puntatori che lo indicano: dopo la scelta 9 pStart vale ancora " +
-            esadecimale(a.catena[0]) +
-            ", un puntatore pendente, finché la scelta 1 non vi scrive NULL."
-        );
+        return parola("esercizi.nonAzzera", { indirizzo: esadecimale(a.catena[0]) });
     },
     [COLLEGA_PRIMA_DI_RIEMPIRE](a, s) {
         const z = s.azione;
         const campo =
-            z.tipo === SCRIVE ? ilCampo(s, z.indirizzo, z.campo) : "il campo che lo collega";
-        return (
-            "Il programma scrive i campi del nuovo nodo, elem e pnext, prima di collegarlo alla lista: " +
-            campo +
-            " punta al nuovo nodo solo dopo. Un nodo collegato mentre il suo pnext è ancora ? porterebbe chi percorre la lista a un indirizzo qualsiasi."
-        );
+            z.tipo === SCRIVE
+                ? ilCampo(s, z.indirizzo, z.campo)
+                : parola("esercizi.campoCheLoCollega");
+        return parola("esercizi.collegaPrima", { campo });
     },
     [PERDITA](a, s) {
         const z = s.azione;
-        const danno = " resta occupato fino alla fine del programma: è una perdita di memoria.";
         if (z.tipo === ALLOCA) {
-            return (
-                (a.nuovo === null
-                    ? "Questo comando non alloca alcun blocco."
-                    : "Questo comando alloca un solo blocco, il nuovo nodo (" +
-                      esadecimale(a.nuovo) +
-                      "), già allocato.") +
-                " Un blocco allocato a cui nessun puntatore arriva, e che non viene liberato," +
-                danno
-            );
+            return parola("esercizi.perditaAlloca", {
+                nuovo: a.nuovo === null ? "" : esadecimale(a.nuovo),
+            });
         }
         if (z.campo === CE_LISTA) {
-            return (
-                "Con ceLista a 0 la lista risulterebbe non creata, ma i suoi nodi (" +
-                elenco(a.catena.map(esadecimale)) +
-                ") resterebbero allocati senza che nessuno li liberi: una perdita di memoria. Solo la scelta 9 scrive 0 in ceLista, dopo averli liberati."
-            );
+            return parola("esercizi.perditaCeLista", { nodi: elenco(a.catena.map(esadecimale)) });
         }
         const persi = persiCon(s, z);
-        return (
-            "Così " +
-            (persi.length > 0
-                ? blocchiPersi(s, persi, [
-                      "non sarebbe più raggiungibile da pStart, senza essere liberato",
-                      "non sarebbero più raggiungibili da pStart, senza essere liberati",
-                  ])
-                : "un nodo non sarebbe più raggiungibile da pStart, senza essere liberato") +
-            ": un blocco a cui nessun puntatore arriva" +
-            danno
-        );
+        return parola("esercizi.perditaPersi", {
+            frase: persi.length > 0 ? blocchiPersi(s, persi, "esercizi.irraggiungibili") : "",
+        });
     },
     [USA_DOPO_LIBERA](a, s) {
         const z = s.azione;
         const n = a.catena.length;
-        const liberato =
-            " dopo delete un blocco non appartiene più alla lista, e leggerne o scriverne i campi è un errore.";
         // pStart left at the only node, freed.
         if (z.tipo === SCRIVE && z.campo === P_START && n === 1 && stessa(z.valore, a.catena[0])) {
-            const x = esadecimale(a.catena[0]);
-            return (
-                (a.scelta === SCELTE.PRELEVA_FONDO
-                    ? "Il programma copia in pStart il pnext del nodo (" +
-                      x +
-                      "), NULL, e poi libera il nodo"
-                    : "Il programma libera l'unico nodo (" +
-                      x +
-                      ") e scrive in pStart NULL, come il pnext di quel nodo") +
-                ": la lista resta vuota. pStart non può tenere " +
-                x +
-                ", memoria liberata:" +
-                liberato
-            );
+            return parola("esercizi.pStartUnico", {
+                fondo: a.scelta === SCELTE.PRELEVA_FONDO,
+                nodo: esadecimale(a.catena[0]),
+            });
         }
         // The freed node's pnext at choice 6, before or after it is freed.
         if (
@@ -511,31 +409,22 @@ const FRASI = {
             stessa(z.indirizzo, a.catena[n - 1]) &&
             s.stato.blocchi.has(z.indirizzo)
         ) {
-            return (
-                "Il nodo " +
-                nomeBlocco(s, z.indirizzo) +
-                " è quello che il comando libera, e" +
-                liberato +
-                " Il campo che mette a NULL è " +
-                (n > 1
-                    ? "il pnext del penultimo (" +
-                      esadecimale(a.catena[n - 2]) +
-                      "), che diventa l'ultimo."
-                    : "pStart, perché la lista resta vuota.")
-            );
+            return parola("esercizi.nodoCheLibera", {
+                blocco: nomeBlocco(s, z.indirizzo),
+                penultimo: n > 1 ? esadecimale(a.catena[n - 2]) : "",
+            });
         }
         const b = z.tipo === ALLOCA || eVariabile(z.campo) ? null : z.indirizzo;
         // A block already freed.
         if (b !== null && !s.stato.blocchi.has(b)) {
-            let dopo = "";
-            if (a.scelta === SCELTE.PRELEVA_TESTA) {
-                dopo =
-                    " Dopo averlo liberato, il programma scrive NULL " +
-                    (n > 1
-                        ? "nel pnext del penultimo (" + esadecimale(a.catena[n - 2]) + ")."
-                        : "in pStart.");
-            }
-            return "Il blocco " + esadecimale(b) + " è già stato liberato:" + liberato + dopo;
+            const dopo =
+                a.scelta === SCELTE.PRELEVA_TESTA
+                    ? " " +
+                      parola("esercizi.nullDopoTesta", {
+                          penultimo: n > 1 ? esadecimale(a.catena[n - 2]) : "",
+                      })
+                    : "";
+            return parola("esercizi.giaLiberato", { blocco: esadecimale(b) }) + dopo;
         }
         // A block freed before a later step copies its pnext.
         if (z.tipo === LIBERA) {
@@ -551,86 +440,61 @@ const FRASI = {
                 );
             const suo = a.liberati.some((x) => stessa(x, b));
             if (copia !== undefined && suo) {
-                return (
-                    "Il programma copia il pnext di " +
-                    nomeBlocco(s, b) +
-                    ", " +
-                    esadecimale(pnext) +
-                    ", " +
-                    nelCampo(s, copia.indirizzo, copia.campo) +
-                    ", e solo dopo libera il blocco: dopo delete quel pnext non si potrebbe più leggere. Un blocco liberato non appartiene più alla lista, e leggerne o scriverne i campi è un errore."
-                );
+                return parola("esercizi.copiaPrima", {
+                    blocco: nomeBlocco(s, b),
+                    pnext: esadecimale(pnext),
+                    dove: nelCampo(s, copia.indirizzo, copia.campo),
+                });
             }
             // A live block the command does not free.
             const chi = chiLoIndica(s, b);
-            return (
-                "Questo comando non libera " +
-                (a.liberati.length === 0 ? "alcun blocco" : "il blocco " + esadecimale(b)) +
-                ": " +
-                nomeBlocco(s, b) +
-                (chi !== null
-                    ? " è nella lista, e " + chi + " lo indica ancora"
-                    : b === a.nuovo
-                      ? " è il nodo che il comando inserisce nella lista"
-                      : " è ancora allocato") +
-                ". Liberarlo lascerebbe la lista puntare a memoria liberata:" +
-                liberato
-            );
+            return parola("esercizi.nonLibera", {
+                libera: a.liberati.length === 0 ? "" : esadecimale(b),
+                blocco: nomeBlocco(s, b),
+                chi: chi === null ? "" : chi,
+                nuovo: b === a.nuovo,
+            });
         }
-        return "Dopo delete un blocco non appartiene più alla lista: leggerne o scriverne i campi è un errore.";
+        return parola("esercizi.dopoDelete");
     },
     [PSTART_E_UN_NODO](a, s) {
         const z = s.azione;
         if (a.scelta === SCELTE.CREA) {
-            return "pStart non è un nodo: contiene soltanto un indirizzo. Creare la lista non alloca alcun nodo: scrive NULL in pStart e 1 in ceLista.";
+            return parola("esercizi.nodoCrea");
         }
-        const ora = a.prima.pStart ? " (ora " + esadecimale(a.prima.pStart) + ")" : ", ora NULL";
+        const ora = a.prima.pStart ? esadecimale(a.prima.pStart) : "";
         if (z.tipo === SCRIVE && z.campo === ELEM) {
-            return (
-                "pStart non è un nodo: contiene soltanto un indirizzo" +
-                ora +
-                ". Il valore va nel nuovo nodo, e " +
-                ilCampo(s, z.indirizzo, z.campo) +
-                " resta com'è."
-            );
+            return parola("esercizi.nodoElem", { ora, campo: ilCampo(s, z.indirizzo, z.campo) });
         }
-        return (
-            "pStart non è un nodo: contiene soltanto un indirizzo" +
-            ora +
-            ". Il valore va in un nodo nuovo, e pStart ne prende l'indirizzo: dopo il comando punta al nuovo nodo."
-        );
+        return parola("esercizi.nodoPstart", { ora });
     },
     [VALORE_SBAGLIATO](a, s) {
         const z = s.azione;
         const p = passoDelCampo(a, z);
-        let frase =
-            "Il campo è quello giusto, ma il programma vi scrive " +
-            valoreDi(s, z.campo, p.passo.dopo, true) +
-            ".";
+        let frase = parola("esercizi.valoreGiusto", {
+            valore: valoreDi(s, z.campo, p.passo.dopo, true),
+        });
         if (z.campo === ELEM) {
             const scritto = reale(p.passo.dopo);
             const testo = z.testo === undefined ? String(z.valore) : z.testo;
             if (testo.includes(",") && Math.fround(comeAtof(testo)) === scritto) {
                 frase +=
-                    " Alla console il programma legge il valore come fa atof, che si ferma alla virgola: «" +
-                    testo +
-                    "» vale " +
-                    comeAtof(testo) +
-                    ", e in elem va " +
-                    numero(scritto) +
-                    ". Per il programma il separatore dei decimali è il punto.";
+                    " " +
+                    parola("esercizi.atof", {
+                        testo,
+                        letto: comeAtof(testo),
+                        scritto: numero(scritto),
+                    });
             }
         } else if (z.campo !== CE_LISTA) {
             const persi = persiCon(s, z);
             if (persi.length > 0) {
                 frase +=
-                    " Con " +
-                    esadecimale(z.valore) +
-                    ", " +
-                    blocchiPersi(s, persi, [
-                        "resterebbe fuori dalla lista senza essere liberato.",
-                        "resterebbero fuori dalla lista senza essere liberati.",
-                    ]);
+                    " " +
+                    parola("esercizi.con", {
+                        valore: esadecimale(z.valore),
+                        frase: blocchiPersi(s, persi, "esercizi.fuori"),
+                    });
             }
         }
         return frase;

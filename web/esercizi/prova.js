@@ -10,7 +10,11 @@
 //                            and the right option (data-giusta), `valore`;
 //   guarda()                 gives the first option the keys and brings the
 //                            question into view;
-//   nascondi()               takes the question away.
+//   nascondi()               takes the question away;
+//   rinomina(domanda)        writes again the words of the question shown
+//                            and of its options (by data-valore), from
+//                            `domanda`, the same question in another
+//                            language: their order, choice and marks stay.
 
 // `elenco` in a random order.
 function mescola(elenco) {
@@ -77,6 +81,15 @@ export function nuovaProva(documento) {
         nascondi() {
             scegli = null;
             riquadro.hidden = true;
+        },
+        rinomina(domanda) {
+            testo.textContent = domanda.testo;
+            const nomi = new Map(domanda.opzioni.map((o) => [o.valore, o.nome]));
+            for (const pulsante of opzioni.children) {
+                if (nomi.has(pulsante.dataset.valore)) {
+                    pulsante.textContent = nomi.get(pulsante.dataset.valore);
+                }
+            }
         },
     };
 }

@@ -12,8 +12,10 @@
 // text typed for elem as `testo`) done after `fatti` of the command's
 // steps, the memory being `stato`. Each gives {esito, misconcezione,
 // testo}: esito "giusto" or "sbagliato" (and, for an action, "presto"),
-// misconcezione an id or null. azionePrevista(a, d, opzione) gives the
+// misconcezione an id or null; testo in the language in force, made anew
+// by calling again. azionePrevista(a, d, opzione) gives the
 // action that an answer predicts, the same mistake in "Fai tu".
+import { parola } from "../lingua/lingua.js";
 import { esadecimale } from "../schema/parole.js";
 import {
     ALLOCA,
@@ -93,41 +95,61 @@ function reale(a, d, opzione, s) {
     const nome = (p) => nomeCampo(p, a.nuovo, false);
     switch (d.tipo) {
         case PSTART:
-            return (
-                "pStart vale " +
-                esadecimale(a.pStartDopo) +
-                (a.nuovo !== null && a.pStartDopo === a.nuovo ? ", il nuovo nodo" : "")
-            );
+            return parola("esercizi.realePstart", {
+                valore: esadecimale(a.pStartDopo),
+                nuovo: a.nuovo !== null && a.pStartDopo === a.nuovo,
+            });
         case LIBERATO: {
-            const detto = "il comando ha liberato il blocco " + esadecimale(a.liberati[0]);
+            const detto = parola("esercizi.realeLiberato", { blocco: esadecimale(a.liberati[0]) });
             if (opzione.valore === d.giusta.valore) {
                 return detto;
             }
-            return detto + "; " + nomeBlocco(s, indirizzoDi(a, opzione.valore)) + " non è liberato";
+            return (
+                detto +
+                "; " +
+                parola("esercizi.realeNonLiberato", {
+                    blocco: nomeBlocco(s, indirizzoDi(a, opzione.valore)),
+                })
+            );
         }
         case RIPUNTATO: {
-            const detto = nome(a.ripuntato) + " vale " + esadecimale(a.ripuntato.dopo);
+            const detto = parola("esercizi.realeVale", {
+                campo: nome(a.ripuntato),
+                valore: esadecimale(a.ripuntato.dopo),
+            });
             if (opzione.valore === d.giusta.valore) {
                 return detto;
             }
             const z = azionePrevista(a, d, opzione);
             if (z.campo === P_START) {
-                return detto + "; pStart resta " + esadecimale(a.prima.pStart);
+                return (
+                    detto +
+                    "; " +
+                    parola("esercizi.realeResta", {
+                        campo: P_START,
+                        valore: esadecimale(a.prima.pStart),
+                    })
+                );
             }
             if (a.liberati.includes(z.indirizzo)) {
-                return detto + "; il nodo " + esadecimale(z.indirizzo) + " è liberato";
+                return (
+                    detto +
+                    "; " +
+                    parola("esercizi.realeNodoLiberato", { blocco: esadecimale(z.indirizzo) })
+                );
             }
             return (
                 detto +
                 "; " +
-                ilCampo(s, z.indirizzo, z.campo) +
-                " resta " +
-                esadecimale(a.prima.blocchi.get(z.indirizzo).pnext)
+                parola("esercizi.realeResta", {
+                    campo: ilCampo(s, z.indirizzo, z.campo),
+                    valore: esadecimale(a.prima.blocchi.get(z.indirizzo).pnext),
+                })
             );
         }
         case ORDINE: {
             const [x, y] = inOrdine(a);
-            return "il comando scrive prima " + nome(x) + ", poi " + nome(y);
+            return parola("esercizi.realeOrdine", { primo: nome(x), secondo: nome(y) });
         }
         default:
             return ignoto("kind of question", d.tipo);
@@ -139,14 +161,24 @@ export function riscontroPrevisione(a, d, opzione) {
     const giusto = opzione.valore === d.giusta.valore;
     const azione = azionePrevista(a, d, opzione);
     const s = sbaglio(a, { modo: "prova", azione });
-    const fatto = "Hai scelto " + opzione.nome + "; in memoria: " + reale(a, d, opzione, s) + ".";
+    const fatto = parola("esercizi.haiScelto", {
+        scelta: opzione.nome,
+        reale: reale(a, d, opzione, s),
+    });
     if (giusto) {
-        return { esito: GIUSTO, misconcezione: null, testo: "Giusto. " + fatto };
+        return {
+            esito: GIUSTO,
+            misconcezione: null,
+            testo: parola("esercizi.previsioneGiusta", { fatto }),
+        };
     }
     return {
         esito: SBAGLIATO,
         misconcezione: opzione.misconcezione,
-        testo: "Non è così. " + fatto + " " + spiega(opzione.misconcezione, a, s),
+        testo: parola("esercizi.previsioneSbagliata", {
+            fatto,
+            perche: spiega(opzione.misconcezione, a, s),
+        }),
     };
 }
 
@@ -155,26 +187,24 @@ export function riscontroPrevisione(a, d, opzione) {
 function fattoDi(s, id) {
     const { a, azione: z, fatti, stato } = s;
     if (z.tipo === ALLOCA) {
-        return "Hai allocato un blocco.";
+        return parola("esercizi.haiAllocato");
     }
     if (z.tipo === LIBERA) {
-        const detto = "Hai liberato il blocco " + nomeBlocco(s, z.indirizzo) + ".";
+        const detto = parola("esercizi.haiLiberato", { blocco: nomeBlocco(s, z.indirizzo) });
         if (!stato.blocchi.has(z.indirizzo)) {
             return detto;
         }
         const dopo = a.passi
             .slice(fatti)
             .some((p) => p.tipo === LIBERA && p.indirizzo === z.indirizzo);
-        return (
-            detto +
-            (dopo
-                ? " Il programma lo libera, ma più avanti."
-                : " Il programma non lo libera in questo comando.")
-        );
+        return detto + " " + parola(dopo ? "esercizi.loLiberaDopo" : "esercizi.nonLoLibera");
     }
     const scritto =
         z.campo === ELEM && z.testo !== undefined ? z.testo : valoreDi(s, z.campo, z.valore);
-    const detto = "Hai scritto " + scritto + " " + nelCampo(s, z.indirizzo, z.campo) + ".";
+    const detto = parola("esercizi.haiScritto", {
+        valore: scritto,
+        dove: nelCampo(s, z.indirizzo, z.campo),
+    });
     const suo = passoDelCampo(a, z);
     if (!eVariabile(z.campo) && !stato.blocchi.has(z.indirizzo)) {
         return detto;
@@ -183,42 +213,44 @@ function fattoDi(s, id) {
         const ora = eVariabile(z.campo) ? stato[z.campo] : stato.blocchi.get(z.indirizzo)[z.campo];
         return (
             detto +
-            " Il programma non scrive questo campo in questo comando: resta " +
-            valoreDi(s, z.campo, ora, z.campo === ELEM) +
-            "."
+            " " +
+            parola("esercizi.nonScriveCampo", {
+                valore: valoreDi(s, z.campo, ora, z.campo === ELEM),
+            })
         );
     }
     if (suo.indice < fatti) {
-        return detto + " Il programma l'ha già scritto, al passo " + (suo.indice + 1) + ".";
+        return detto + " " + parola("esercizi.giaScritto", { passo: suo.indice + 1 });
     }
     const giusto = valoreDi(s, z.campo, suo.passo.dopo, true);
     if (giusto === valoreDi(s, z.campo, z.valore)) {
-        return detto + " Il programma fa questa scrittura, ma più avanti.";
+        return detto + " " + parola("esercizi.scritturaDopo");
     }
-    return id === VALORE_SBAGLIATO ? detto : detto + " Il programma vi scrive " + giusto + ".";
+    return id === VALORE_SBAGLIATO
+        ? detto
+        : detto + " " + parola("esercizi.viScrive", { valore: giusto });
 }
 
 // What the page says of the action `azione` (see the top of this file).
 export function riscontroAzione(a, fatti, stato, azione) {
     const { esito, misconcezione } = giudica(a, fatti, stato, azione);
     if (esito === GIUSTO) {
-        return { esito, misconcezione, testo: "Giusto: è il passo che il programma ha fatto." };
+        return { esito, misconcezione, testo: parola("esercizi.azioneGiusta") };
     }
     if (esito === PRESTO) {
         return {
             esito,
             misconcezione,
-            testo: "Questo passo il programma lo fa, ma più avanti: prima ne viene un altro.",
+            testo: parola("esercizi.azionePresto"),
         };
     }
     const s = sbaglio(a, { modo: "fai-tu", azione, fatti, stato });
     return {
         esito,
         misconcezione,
-        testo:
-            "Non è il passo del programma. " +
-            maiuscola(fattoDi(s, misconcezione)) +
-            " " +
-            spiega(misconcezione, a, s),
+        testo: parola("esercizi.azioneSbagliata", {
+            fatto: maiuscola(fattoDi(s, misconcezione)),
+            perche: spiega(misconcezione, a, s),
+        }),
     };
 }

@@ -21,10 +21,12 @@
 //                first, then the freed, then those off the chain);
 //   dimensione   the node's layout in words ("" when not known);
 //   testo        the text alternative.
+// Its words are those of the language in force when it is made: a part
+// that shows them makes the model again after a change of language.
 // A node is {indirizzo, gruppo, nome, posizione, totale, stato, elem,
 // testoElem, pnext, scritto, nascosto}: gruppo is NODO, LIBERATO, NUOVO or
 // IRRAGGIUNGIBILE; nome its name at the ends of the chain ("Fondo",
-// "Testa", "Fondo e Testa" or ""); posizione from 1 of totale in its
+// "Testa", "Fondo e Testa" or "", in the language in force); posizione from 1 of totale in its
 // group; stato its look (vivo, nuovo, liberato, abbandonato); elem a
 // number or null, testoElem as the drawing writes it; pnext an address, 0
 // for NULL, null when not written; scritto the field a step has just
@@ -32,6 +34,7 @@
 import { descrivi, testoNota } from "../schema/descrizione.js";
 import { piega } from "../schema/parole.js";
 import { CE_LISTA, NON_SCRITTO, NULLO, P_START, TESTO_NON_SCRITTO } from "../vocabolario.js";
+import { parola } from "../lingua/lingua.js";
 
 export const NODO = "nodo";
 export const LIBERATO = "liberato";
@@ -39,21 +42,21 @@ export const NUOVO = "nuovo";
 export const IRRAGGIUNGIBILE = "irraggiungibile";
 
 // The name of the node at `i` (from 0) in a chain of `n`, at its ends:
-// "Fondo" the first, "Testa" the last, "Fondo e Testa" the only one; ""
-// for any other.
+// "Fondo" the first, "Testa" the last, "Fondo e Testa" the only one
+// ("Fondo and Testa" in English); "" for any other.
 export function estremi(i, n) {
     const primo = i === 0;
     const ultimo = i === n - 1;
     if (primo && ultimo) {
-        return "Fondo e Testa";
+        return parola("memoria.fondoETesta");
     }
-    return primo ? "Fondo" : ultimo ? "Testa" : "";
+    return primo ? parola("memoria.fondo") : ultimo ? parola("memoria.testa") : "";
 }
 
-// "nodo 2", "nodo 1, Fondo": the node at `i` (from 0) of a chain of `n`.
+// "nodo 2", "nodo 1, Fondo" ("node 2" in English): the node at `i` (from
+// 0) of a chain of `n`.
 export function nomeInCatena(i, n) {
-    const fine = estremi(i, n);
-    return "nodo " + (i + 1) + (fine ? ", " + fine : "");
+    return parola("memoria.nodo", { n: i + 1, fine: estremi(i, n) });
 }
 
 // The model of the state `stato` (see the top of this file).
@@ -151,13 +154,11 @@ export function descriviMemoria(stato, formatta) {
         piegaLiberati,
         blocchi,
         dimensione: dove
-            ? "Ogni nodo occupa " +
-              dove.dimensione +
-              " byte: elem a +" +
-              dove.posElem +
-              ", pnext a +" +
-              dove.posPnext +
-              "."
+            ? parola("memoria.dimensione", {
+                  byte: dove.dimensione,
+                  elem: dove.posElem,
+                  pnext: dove.posPnext,
+              })
             : "",
         testo: descrivi(lettura, fatto, uscita, scrivi),
     };

@@ -1,8 +1,9 @@
 // The drawing's text alternative: what the drawing shows, in words, for a
-// screen reader (#schema-testo).
+// screen reader (#schema-testo), in the language in force.
+import { parola } from "../lingua/lingua.js";
 import { ignoto } from "../vocabolario.js";
 import { NOTE } from "./lettura.js";
-import { esadecimale, nodi, piega } from "./parole.js";
+import { esadecimale, piega } from "./parole.js";
 
 // The values in `elementi` (an array or a typed array), as the program
 // prints them, those in the middle of a long chain left out.
@@ -13,18 +14,13 @@ function elencoValori(elementi, formatta) {
     if (nascosti === 0) {
         return valori(0, n);
     }
-    return (
-        "i primi " +
-        primi +
-        ": " +
-        valori(0, primi) +
-        "; poi " +
-        nodi(nascosti) +
-        " non mostrati; gli ultimi " +
-        (n - ultimiDa) +
-        ": " +
-        valori(ultimiDa, n)
-    );
+    return parola("schema.valoriPiegati", {
+        primi,
+        valoriPrimi: valori(0, primi),
+        nascosti,
+        ultimi: n - ultimiDa,
+        valoriUltimi: valori(ultimiDa, n),
+    });
 }
 
 // Where the first of the nodes in `nuovi` lies in `indirizzi`: -1 if none.
@@ -43,19 +39,11 @@ function posizioneNuovo(indirizzi, nuovi) {
 export function testoNota(nota) {
     switch (nota.tipo) {
         case NOTE.INDIRIZZO:
-            return (
-                "La catena si interrompe: " +
-                esadecimale(nota.indirizzo) +
-                " non può essere l'indirizzo di un nodo."
-            );
+            return parola("schema.notaIndirizzo", { indirizzo: esadecimale(nota.indirizzo) });
         case NOTE.CICLO:
-            return (
-                "La catena torna su un nodo già incontrato (" +
-                esadecimale(nota.indirizzo) +
-                "): il disegno si ferma qui."
-            );
+            return parola("schema.notaCiclo", { indirizzo: esadecimale(nota.indirizzo) });
         case NOTE.LUNGA:
-            return "La catena è troppo lunga per essere disegnata: il disegno si ferma qui.";
+            return parola("schema.notaLunga");
         default:
             return ignoto("nota", nota.tipo);
     }
@@ -67,19 +55,17 @@ export function descrivi(lettura, fatto, uscita, formatta) {
     const { catena } = lettura;
     const n = catena.indirizzi.length;
     if (lettura.ceLista !== 1) {
-        frasi.push("La lista non esiste (ceLista vale " + lettura.ceLista + ").");
+        frasi.push(parola("schema.nonEsiste", { ceLista: lettura.ceLista }));
         frasi.push(
             lettura.pStart === 0
-                ? "pStart vale NULL."
-                : "pStart vale ancora " +
-                      esadecimale(lettura.pStart) +
-                      ": punta a memoria già liberata (puntatore pendente)."
+                ? parola("schema.pStartNullo")
+                : parola("schema.pStartPendente", { indirizzo: esadecimale(lettura.pStart) })
         );
     } else if (n === 0) {
-        frasi.push("La lista è vuota (ceLista vale 1). pStart vale NULL.");
+        frasi.push(parola("schema.vuota"));
     } else {
-        frasi.push("La lista ha " + nodi(n) + ": " + elencoValori(catena.elementi, formatta) + ".");
-        frasi.push("pStart punta al primo nodo.");
+        frasi.push(parola("schema.ha", { n, valori: elencoValori(catena.elementi, formatta) }));
+        frasi.push(parola("schema.primo"));
     }
     if (catena.nota !== null) {
         frasi.push(testoNota(catena.nota));
@@ -87,38 +73,29 @@ export function descrivi(lettura, fatto, uscita, formatta) {
     const sciolti = lettura.sciolti || [];
     if (sciolti.length > 0) {
         frasi.push(
-            "Allocati e non collegati alla catena: " +
-                sciolti.map((b) => esadecimale(b.indirizzo)).join(", ") +
-                "."
+            parola("schema.staccati", {
+                indirizzi: sciolti.map((b) => esadecimale(b.indirizzo)).join(", "),
+            })
         );
     }
     if (uscita && n > 0) {
-        frasi.push(
-            "Il programma termina lasciando " +
-                nodi(n) +
-                " al sistema operativo: nodi abbandonati, mai liberati."
-        );
+        frasi.push(parola("schema.abbandonati", { n }));
     } else if (posizioneNuovo(catena.indirizzi, fatto.nuovi) >= 0) {
         // A new block not yet on the chain is told among those off it.
         const i = posizioneNuovo(catena.indirizzi, fatto.nuovi);
         frasi.push(
-            "L'ultimo comando ha creato il nodo in posizione " +
-                (i + 1) +
-                ", con " +
-                formatta(catena.elementi[i]) +
-                "."
+            parola("schema.creato", { posizione: i + 1, valore: formatta(catena.elementi[i]) })
         );
     }
     if (fatto.liberati.length > 0) {
         frasi.push(
-            "L'ultimo comando ha liberato " +
-                nodi(fatto.liberati.length) +
-                ": " +
-                elencoValori(
+            parola("schema.liberatiTesto", {
+                n: fatto.liberati.length,
+                valori: elencoValori(
                     fatto.liberati.map((l) => l.elem),
                     formatta
-                ) +
-                "."
+                ),
+            })
         );
     }
     return frasi.join(" ");

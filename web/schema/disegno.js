@@ -1,15 +1,10 @@
 // The drawing itself: the list as it lies in memory, as the model of the
 // memory (memoria/modello.js) describes it, drawn into the page's
-// #schema-disegno, with its text alternative beside it.
+// #schema-disegno, with its text alternative beside it. Its words are
+// those of the language in force: drawn again, it speaks the new one.
+import { parola } from "../lingua/lingua.js";
 import { CE_LISTA, ELEM, P_START, PNEXT } from "../vocabolario.js";
-import {
-    esadecimale,
-    PENDENTE,
-    testoPiega,
-    TITOLO_LIBERATI,
-    TITOLO_SCIOLTI,
-    VERSO_FONDO,
-} from "./parole.js";
+import { esadecimale, testoPiega, VERSO_FONDO } from "./parole.js";
 
 // A new element `etichetta`, of class `classe`, holding `testo`.
 function crea(etichetta, classe, testo) {
@@ -23,12 +18,15 @@ function crea(etichetta, classe, testo) {
     return e;
 }
 
-const NOMI_STATO = {
-    nuovo: "nuovo",
-    liberato: "liberato",
-    abbandonato: "abbandonato",
-    pendente: "pendente",
-};
+// The word each state of a node shows, in the language in force (a state
+// without one, vivo, shows none); looked up once for each drawing.
+function nomiStato() {
+    return {
+        nuovo: parola("schema.nuovo"),
+        liberato: parola("schema.liberato"),
+        abbandonato: parola("schema.abbandonato"),
+    };
+}
 
 // One node of the model (memoria/modello.js): its name at the ends, its
 // address, its element and its next pointer (each field's element with its
@@ -49,8 +47,9 @@ function disegnaNodo(segni, b) {
         testa.appendChild(crea("span", "nome", b.nome));
     }
     testa.appendChild(crea("span", "indirizzo", esadecimale(b.indirizzo)));
-    if (NOMI_STATO[b.stato]) {
-        testa.appendChild(crea("span", "etichetta", NOMI_STATO[b.stato]));
+    const stato = segni.nomiStato[b.stato];
+    if (stato) {
+        testa.appendChild(crea("span", "etichetta", stato));
     }
     const riga = crea("div", "campi");
     for (const [campo, testo] of [
@@ -107,7 +106,11 @@ function disegnaVariabile(segni, classe, campo, scritto) {
 // ceLista), nodi (a Map) the element of each block's address, blocchi (a
 // WeakMap) the address of each node's element.
 export function disegna({ contenitore, descrizione, modello, segni }) {
-    const s = segni || { campi: new WeakMap(), nodi: new Map(), blocchi: new WeakMap() };
+    const s = Object.assign(
+        { campi: new WeakMap(), nodi: new Map(), blocchi: new WeakMap() },
+        segni
+    );
+    s.nomiStato = nomiStato();
     const disegno = document.createDocumentFragment();
 
     const variabili = crea("div", "variabili");
@@ -124,7 +127,7 @@ export function disegna({ contenitore, descrizione, modello, segni }) {
     if (stato === "valido") {
         pstart.appendChild(document.createTextNode(VERSO_FONDO));
     } else if (stato === "pendente") {
-        pstart.appendChild(crea("span", "etichetta", PENDENTE));
+        pstart.appendChild(crea("span", "etichetta", parola("schema.pendente")));
     }
     variabili.appendChild(pstart);
     disegno.appendChild(variabili);
@@ -134,7 +137,7 @@ export function disegna({ contenitore, descrizione, modello, segni }) {
         disegno.appendChild(crea("p", "nota", modello.nota.testo));
     }
     if (modello.sciolti.length > 0) {
-        disegno.appendChild(crea("h3", "titolo-sciolti", TITOLO_SCIOLTI));
+        disegno.appendChild(crea("h3", "titolo-sciolti", parola("schema.sciolti")));
         const elenco = crea("ol", "sciolti");
         for (const b of modello.sciolti) {
             elenco.appendChild(disegnaNodo(s, b));
@@ -142,7 +145,7 @@ export function disegna({ contenitore, descrizione, modello, segni }) {
         disegno.appendChild(elenco);
     }
     if (modello.liberati.length > 0) {
-        disegno.appendChild(crea("h3", "titolo-liberati", TITOLO_LIBERATI));
+        disegno.appendChild(crea("h3", "titolo-liberati", parola("schema.liberati")));
         disegno.appendChild(disegnaElenco(s, "liberati", modello.liberati, modello.piegaLiberati));
     }
     disegno.appendChild(crea("p", "dimensione", modello.dimensione));

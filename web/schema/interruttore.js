@@ -7,7 +7,9 @@
 // cambiato(visibile) after each change (true when shown). It is the one
 // writer of #schema's hidden; the other parts learn of it from the page's
 // root. It gives mostra(), which shows it (and remembers that), and
-// mostrato(), true while it is shown.
+// mostrato(), true while it is shown. Its words are the language in
+// force's, written again at each change.
+import { allaLingua, parola } from "../lingua/lingua.js";
 
 const CHIAVE_SCHEMA = "lista.schema";
 const NASCOSTO = "nascosto";
@@ -43,11 +45,15 @@ export function nuovoInterruttore(documento, cambiato) {
         visibile = mostrato;
         sezione.hidden = !visibile;
         interruttore.setAttribute("aria-expanded", String(visibile));
-        interruttore.textContent = visibile
-            ? "Nascondi lo schema della memoria"
-            : "Mostra lo schema della memoria";
+        scriviNome();
         cambiato(visibile);
     }
+
+    // Says on the toggle what a click does.
+    function scriviNome() {
+        interruttore.textContent = parola(visibile ? "schema.nascondi" : "schema.mostra");
+    }
+    allaLingua(scriviNome);
 
     interruttore.addEventListener("click", () => {
         ricorda(visibile ? NASCOSTO : null);

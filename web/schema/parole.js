@@ -1,14 +1,13 @@
-// The drawing's words for what it shows, shared by every part that writes
-// about the list's memory: an address, a number of nodes, a field not yet
-// written, and how a long chain is folded; the drawing's own words, for the
-// page and the picture saved alike.
+// What the drawing writes of what it shows, shared by every part that
+// writes about the list's memory: an address, a number of nodes, a field
+// not yet written, and how a long chain is folded, for the page and the
+// picture saved alike. Its words are the catalogue's (schema section), in
+// the language in force.
+import { parola } from "../lingua/lingua.js";
 import { NULLO, TESTO_NON_SCRITTO, TESTO_NULLO } from "../vocabolario.js";
 
-export const TITOLO = "Schema della memoria";
-export const TITOLO_SCIOLTI = "Allocati, non collegati alla catena";
-export const TITOLO_LIBERATI = "Liberati dall'ultimo comando";
+// Where pStart points when it is valid: the program's own name for that end.
 export const VERSO_FONDO = " \u2192 Fondo";
-export const PENDENTE = "pendente: memoria liberata";
 // Up to this many nodes every one is shown; past it, the first PRIMI and
 // the last ULTIMI, with a fold between (piega).
 export const TUTTI_FINO_A = 200;
@@ -26,14 +25,14 @@ export function esadecimale(indirizzo) {
         : "0x" + (indirizzo >>> 0).toString(16).padStart(8, "0");
 }
 
-// "1 nodo", "2 nodi".
+// "1 nodo", "2 nodi" ("1 node", "2 nodes").
 export function nodi(n) {
-    return n === 1 ? "1 nodo" : n + " nodi";
+    return parola("schema.nodi", { n });
 }
 
 // The words in place of `n` nodes a fold hides.
 export function testoPiega(n) {
-    return "\u2026 " + nodi(n) + " non mostrati \u2026";
+    return parola("schema.piega", { n });
 }
 
 // The fold of a long chain of `n` items, for the text and the drawing

@@ -43,11 +43,13 @@
 //                       (.nodo[data-esplorato]), null for none; the mark
 //                       stays on that address across drawings.
 // Each time it draws, it tells alDisegno(modello) the model it drew, for
-// what follows the drawing; a click on a field drawn (pStart, ceLista, a
-// node's elem or pnext) is told to alCampo(indirizzo, campo), indirizzo 0
-// for pStart and ceLista, after a click on a node is told to
-// alNodo(indirizzo).
+// what follows the drawing; after a change of language it draws again what
+// it shows, in the new one, and tells alDisegno too. A click on a field
+// drawn (pStart, ceLista, a node's elem or pnext) is told to
+// alCampo(indirizzo, campo), indirizzo 0 for pStart and ceLista, after a
+// click on a node is told to alNodo(indirizzo).
 import { TASTO } from "../console/attesa.js";
+import { allaLingua } from "../lingua/lingua.js";
 import { descriviMemoria } from "../memoria/modello.js";
 import { SCELTE } from "../vocabolario.js";
 import { disegna } from "./disegno.js";
@@ -151,6 +153,9 @@ export function nuovoSchema(
         }
         disegnato = performance.now();
     }
+
+    // The words of the drawing, the text and the tree, in the new language.
+    allaLingua(() => ridisegna());
 
     contenitore.addEventListener("click", (evento) => {
         let campo;

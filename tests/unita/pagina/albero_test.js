@@ -1,11 +1,13 @@
 // The items of "Esplora la memoria" under node, from states made up here as
 // the drawing takes them: their order, kinds, sets and names in every state
-// a block can be in, and why a pointer cannot be followed.
+// a block can be in, and why a pointer cannot be followed; their words in
+// English, and back in Italian.
 //
 // Usage: node albero_test.js
 import assert from "node:assert";
 import { test } from "node:test";
 import { perchéNonSegue, vociAlbero } from "../../../web/albero/voci.js";
+import { cambiaLingua } from "../../../web/lingua/lingua.js";
 import { descriviMemoria } from "../../../web/memoria/modello.js";
 
 const formatta = (v) => v.toFixed(2);
@@ -390,3 +392,136 @@ for (const { nome, punta, voce, motivo } of PUNTATORI) {
         assert.strictEqual(perchéNonSegue(blocchi, punta, voce), motivo);
     });
 }
+
+// The tree's words in English: every kind of item, a fold shut and open,
+// and why a pointer cannot be followed; back in Italian, the same items as
+// before the change.
+test("the tree's words in English, and back in Italian", () => {
+    const D = 0x00525fb0;
+    const E = 0x00525fc0;
+    const misto = stato([A, B], [1.5, -3], {
+        nuovi: [B, D],
+        liberati: [{ indirizzo: C, elem: 9, pnext: 0 }],
+        sciolti: [
+            { indirizzo: D, elem: null, pnext: null },
+            { indirizzo: E, elem: 4, pnext: D },
+        ],
+    });
+    const pendente = stato([], [], {
+        ceLista: 0,
+        pStart: A,
+        liberati: [{ indirizzo: A, elem: 1, pnext: 0 }],
+    });
+    const n = 1000;
+    const indirizzi = Array.from({ length: n }, (_, i) => 0x1000 + 16 * i);
+    const lunga = stato(indirizzi, new Array(n).fill(1), { uscita: true });
+    const piega = (aperte) => vociDi(lunga, aperte).voci.find((v) => v.voce === "piega").testo;
+    const prima = [leggi(misto), leggi(pendente), leggi(stato([], [], { ceLista: 0 }))];
+    try {
+        cambiaLingua("en");
+        assert.deepStrictEqual(leggi(misto), [
+            ["ceLista", "1/2", "ceLista is 1: the list exists"],
+            ["pStart", "2/2", "pStart is 0x00525f80: it points to node 1 (Fondo)"],
+            [
+                "nodo",
+                "1/2",
+                "Node 1 of 2, Fondo, address 0x00525f80, elem 1.50, pnext 0x00525f90 (node 2, Testa)",
+                [
+                    ["elem", "elem 1.50"],
+                    ["pnext", "pnext 0x00525f90 (node 2, Testa)"],
+                ],
+            ],
+            [
+                "nodo",
+                "2/2",
+                "Node 2 of 2, Testa, new, address 0x00525f90, elem -3.00, pnext NULL",
+                [
+                    ["elem", "elem -3.00"],
+                    ["pnext", "pnext NULL"],
+                ],
+            ],
+            [
+                "liberato",
+                "1/1",
+                "Freed block 1 of 1, address 0x00525fa0, elem 9.00, pnext NULL",
+                [
+                    ["elem", "elem 9.00"],
+                    ["pnext", "pnext NULL"],
+                ],
+            ],
+            [
+                "nuovo",
+                "1/1",
+                "New block, not linked yet, address 0x00525fb0, elem ? (not written yet), " +
+                    "pnext ? (not written yet)",
+                [
+                    ["elem", "elem ? (not written yet)"],
+                    ["pnext", "pnext ? (not written yet)"],
+                ],
+            ],
+            [
+                "irraggiungibile",
+                "1/1",
+                "Unreachable block 1 of 1, address 0x00525fc0, elem 4.00, " +
+                    "pnext 0x00525fb0 (new block)",
+                [
+                    ["elem", "elem 4.00"],
+                    ["pnext", "pnext 0x00525fb0 (new block)"],
+                ],
+            ],
+        ]);
+        assert.deepStrictEqual(leggi(pendente).slice(0, 2), [
+            ["ceLista", "1/2", "ceLista is 0: the list does not exist"],
+            [
+                "pStart",
+                "2/2",
+                "pStart is 0x00525f80: it points to freed memory (a dangling pointer)",
+            ],
+        ]);
+        assert.strictEqual(leggi(pendente)[2][2].split(",")[0], "Freed block 1 of 1");
+        assert.deepStrictEqual(leggi(stato([], [])).slice(1), [
+            ["pStart", "2/2", "pStart is NULL: the list is empty"],
+        ]);
+        assert.strictEqual(leggi(stato([], [], { ceLista: 0 }))[1][2], "pStart is NULL");
+        assert.strictEqual(
+            leggi(stato([A], [1]))[1][2],
+            "pStart is 0x00525f80: it points to node 1 (Fondo and Testa)"
+        );
+        assert.strictEqual(piega(), "… 850 nodes not shown, from 101 to 950 …");
+        assert.strictEqual(
+            piega(new Set(["piega:catena"])),
+            "… 850 nodes shown below, from 101 to 950 …"
+        );
+        assert.ok(
+            vociDi(lunga).voci[2].testo.startsWith("Node 1 of 1000, Fondo, abandoned, address "),
+            vociDi(lunga).voci[2].testo
+        );
+        const { blocchi } = vociDi(
+            stato([A], [1], { liberati: [{ indirizzo: B, elem: 2, pnext: 0 }] })
+        );
+        assert.deepStrictEqual(
+            [
+                [0, "pnext"],
+                [0, "pStart"],
+                [null, "pnext"],
+                [B, "pnext"],
+                [A, "pStart"],
+            ].map(([punta, voce]) => perchéNonSegue(blocchi, punta, voce)),
+            [
+                "NULL: the list ends here",
+                "NULL: pStart points to no node",
+                "pnext is not written yet: it points to nothing",
+                "freed memory: the block 0x00525f90 has been freed",
+                null,
+            ]
+        );
+        cambiaLingua("it");
+        assert.deepStrictEqual(
+            [leggi(misto), leggi(pendente), leggi(stato([], [], { ceLista: 0 }))],
+            prima
+        );
+        assert.strictEqual(piega(), "… 850 nodi non mostrati, dal 101 al 950 …");
+    } finally {
+        cambiaLingua("it");
+    }
+});

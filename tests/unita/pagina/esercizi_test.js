@@ -13,6 +13,7 @@ import path from "node:path";
 import { test } from "node:test";
 import { fileURLToPath } from "node:url";
 import { analizza } from "../../../web/esercizi/comando.js";
+import { cambiaLingua, ITALIANO } from "../../../web/lingua/lingua.js";
 import { domanda, tipiPossibili } from "../../../web/esercizi/domande.js";
 import { giudica } from "../../../web/esercizi/giudizio.js";
 import { comeAtof, MISCONCEZIONI, sbaglio, spiega } from "../../../web/esercizi/misconcezioni.js";
@@ -455,48 +456,68 @@ function azioneDi(r) {
     return { tipo: "scrive", indirizzo, campo: z.campo, valore: indirizzoDi(z.valore, indirizzi) };
 }
 
-// Checks that `testo`, the sentence of row `r`, names what it must and
-// nothing it must not.
-function controllaFrase(r, testo, dove) {
+// Checks that `testo`, the sentence of row `r` in `lingua`, names what it
+// must and nothing it must not: the row's nomina and tace in Italian, its
+// inglese's in English.
+function controllaFrase(r, testo, dove, lingua) {
+    const { nomina, tace } = lingua === ITALIANO ? r : r.inglese;
     const indirizzi = indirizziDi(r);
     const nome = (b) => esadecimale(indirizzoDi(b, indirizzi));
-    for (const parole of r.nomina) {
+    for (const parole of nomina) {
         const attese = conIndirizzi(parole, nome);
         assert.ok(testo.includes(attese), dove + ": «" + attese + "» not in: " + testo);
     }
-    for (const parole of r.tace) {
+    for (const parole of tace) {
         assert.ok(!testo.includes(parole), dove + ": «" + parole + "» in: " + testo);
     }
 }
 
-for (const r of SBAGLI) {
-    if (r.fai) {
-        test("the table, Fai tu: " + r.sbaglio, () => {
-            const comando = comandoDi(r);
-            const a = analizza(comando);
-            const stato = dopo(comando, r.fai.dopo);
-            const esito = riscontroAzione(a, r.fai.dopo, stato, azioneDi(r));
-            assert.deepStrictEqual([esito.esito, esito.misconcezione], ["sbagliato", r.id]);
-            controllaFrase(r, esito.testo, "Fai tu");
-        });
-    }
-    if (r.prova) {
-        test("the table, Mettiti alla prova: " + r.sbaglio, () => {
-            const a = analizza(comandoDi(r));
-            assert.ok(tipiPossibili(a).includes(r.prova.domanda), r.prova.domanda);
-            const d = domanda(a, r.prova.domanda);
-            const indirizzi = indirizziDi(r);
-            const valore = valoreOpzione(r.prova.opzione, (b) =>
-                b.nuovo ? "nuovo" : esadecimale(indirizzoDi(b, indirizzi))
-            );
-            const o = d.opzioni.find((x) => x.valore === valore);
-            assert.ok(o, valore + " is not an option: " + d.opzioni.map((x) => x.valore));
-            const esito = riscontroPrevisione(a, d, o);
-            assert.deepStrictEqual([esito.esito, esito.misconcezione], ["sbagliato", r.id]);
-            controllaFrase(r, esito.testo, "Mettiti alla prova");
-        });
+// Runs fai() with `lingua` in force, then Italian again.
+function inLingua(lingua, fai) {
+    cambiaLingua(lingua);
+    try {
+        fai();
+    } finally {
+        cambiaLingua(ITALIANO);
     }
 }
+
+for (const [lingua, detta] of [
+    ["it", ""],
+    ["en", ", in English"],
+])
+    for (const r of SBAGLI) {
+        if (r.fai) {
+            test("the table, Fai tu" + detta + ": " + r.sbaglio, () =>
+                inLingua(lingua, () => {
+                    const comando = comandoDi(r);
+                    const a = analizza(comando);
+                    const stato = dopo(comando, r.fai.dopo);
+                    const esito = riscontroAzione(a, r.fai.dopo, stato, azioneDi(r));
+                    assert.deepStrictEqual([esito.esito, esito.misconcezione], ["sbagliato", r.id]);
+                    controllaFrase(r, esito.testo, "Fai tu", lingua);
+                })
+            );
+        }
+        if (r.prova) {
+            test("the table, Mettiti alla prova" + detta + ": " + r.sbaglio, () =>
+                inLingua(lingua, () => {
+                    const a = analizza(comandoDi(r));
+                    assert.ok(tipiPossibili(a).includes(r.prova.domanda), r.prova.domanda);
+                    const d = domanda(a, r.prova.domanda);
+                    const indirizzi = indirizziDi(r);
+                    const valore = valoreOpzione(r.prova.opzione, (b) =>
+                        b.nuovo ? "nuovo" : esadecimale(indirizzoDi(b, indirizzi))
+                    );
+                    const o = d.opzioni.find((x) => x.valore === valore);
+                    assert.ok(o, valore + " is not an option: " + d.opzioni.map((x) => x.valore));
+                    const esito = riscontroPrevisione(a, d, o);
+                    assert.deepStrictEqual([esito.esito, esito.misconcezione], ["sbagliato", r.id]);
+                    controllaFrase(r, esito.testo, "Mettiti alla prova", lingua);
+                })
+            );
+        }
+    }
 
 test("the table: every id is a belief's, and every belief has a row", () => {
     for (const r of SBAGLI) {
@@ -626,6 +647,78 @@ test("Fai tu: no sentence of positions outside choices 4 and 7, none of a last b
                 assert.ok(
                     s.catena.every((x) => stato.blocchi.has(x)),
                     dove
+                );
+            }
+        }
+    }
+});
+
+// The same sweep in English: each wrong action's verdict and belief the
+// same as in Italian, its sentence another, with no word of positions
+// outside choices 4 and 7, none of a last but one where there is none,
+// and none of the Italian sentence's own.
+test("Fai tu in English: the same verdicts, sentences of their own, no position nor last but one where there is none", () => {
+    for (const [nome, comando] of Object.entries(COMANDI)) {
+        const a = analizza(comando);
+        for (let fatti = 0; fatti < comando.passi.length; ++fatti) {
+            const stato = dopo(comando, fatti);
+            const blocchi = [...comando.prima.blocchi.keys(), ...(a.nuovo && fatti > 0 ? [N] : [])];
+            const azioni = [{ tipo: "alloca" }];
+            for (const b of blocchi) {
+                azioni.push({ tipo: "libera", indirizzo: b });
+                azioni.push({ tipo: "scrive", indirizzo: b, campo: "elem", valore: 9, testo: "9" });
+                for (const v of [0, ...blocchi]) {
+                    azioni.push({ tipo: "scrive", indirizzo: b, campo: "pnext", valore: v });
+                }
+            }
+            for (const v of [0, ...blocchi]) {
+                azioni.push({ tipo: "scrive", indirizzo: 0, campo: "pStart", valore: v });
+            }
+            for (const azione of azioni) {
+                const it = riscontroAzione(a, fatti, stato, azione);
+                let en = null;
+                inLingua("en", () => (en = riscontroAzione(a, fatti, stato, azione)));
+                const dove =
+                    nome + ", after " + fatti + ", " + JSON.stringify(azione) + ": " + en.testo;
+                assert.deepStrictEqual(
+                    [en.esito, en.misconcezione],
+                    [it.esito, it.misconcezione],
+                    dove
+                );
+                assert.notStrictEqual(en.testo, it.testo, dove);
+                assert.doesNotMatch(
+                    en.testo,
+                    /\b(nodo|il|del|non|è|questo|campo)\b|undefined|NaN/,
+                    dove
+                );
+                if (a.scelta !== 4 && a.scelta !== 7) {
+                    assert.ok(!en.testo.includes("position"), dove);
+                }
+                if (a.catena.length < 2) {
+                    assert.ok(!en.testo.includes("last but one"), dove);
+                }
+            }
+        }
+    }
+});
+
+// The questions in English: their words, and their options' words,
+// another language's, their data (data-valore) and beliefs the same.
+test("the questions in English: the same options and beliefs, in other words", () => {
+    for (const [nome, comando] of Object.entries(COMANDI)) {
+        const a = analizza(comando);
+        for (const tipo of tipiPossibili(a)) {
+            const it = domanda(a, tipo);
+            let en = null;
+            inLingua("en", () => (en = domanda(a, tipo)));
+            const dati = (d) => d.opzioni.map((o) => [o.valore, o.misconcezione]);
+            assert.deepStrictEqual(dati(en), dati(it), nome + ", " + tipo);
+            assert.notStrictEqual(en.testo, it.testo, nome + ", " + tipo);
+            for (const testo of [en.testo, ...en.opzioni.map((o) => o.nome)]) {
+                assert.doesNotMatch(
+                    testo,
+                    /\b(nodo|nuovo|il|del|dove|quale)\b/i,
+                    nome + ": " + testo
                 );
             }
         }

@@ -3,13 +3,15 @@
 // chain's names, places, states and fields, the fold of a long chain, the
 // fields not yet written and the one a step wrote, the blocks off the
 // chain, freed or lost, a dangling pStart, and the walk down recorded
-// blocks.
+// blocks; its words in English and back in Italian, the language changed
+// as the page's control changes it.
 //
 // Usage: node modello_test.js
 import assert from "node:assert";
 import { test } from "node:test";
+import { cambiaLingua } from "../../../web/lingua/lingua.js";
 import { catenaDa, percorri } from "../../../web/memoria/catena.js";
-import { descriviMemoria, estremi } from "../../../web/memoria/modello.js";
+import { descriviMemoria, estremi, nomeInCatena } from "../../../web/memoria/modello.js";
 
 const formatta = (v) => v.toFixed(2);
 const A = 0x00525f80;
@@ -315,4 +317,142 @@ test("the walk down recorded blocks: where it stops, and why", () => {
     }
     const rotta = new Map(blocchi).set(B, { elem: 2, pnext: null });
     assert.deepStrictEqual(percorri(A, rotta), { indirizzi: [A, B], fine: null });
+});
+
+// The model's words in each language: the text alternative of states that
+// use every sentence, the names at the ends of the chain, the node's layout.
+const LINGUE = [
+    {
+        nome: "three nodes, the middle one new",
+        stato: stato([A, B, C], [1.5, -3, 7.25], { nuovi: [B], dove: DOVE }),
+        it:
+            "La lista ha 3 nodi: 1.50, -3.00, 7.25. pStart punta al primo nodo. " +
+            "L'ultimo comando ha creato il nodo in posizione 2, con -3.00.",
+        en:
+            "The list has 3 nodes: 1.50, -3.00, 7.25. pStart points to the first node. " +
+            "The last command created the node at position 2, holding -3.00.",
+    },
+    {
+        nome: "one node, one freed, one off the chain",
+        stato: stato([A], [4], {
+            liberati: [{ indirizzo: B, elem: 9, pnext: 0 }],
+            sciolti: [{ indirizzo: C, elem: null, pnext: null }],
+        }),
+        it:
+            "La lista ha 1 nodo: 4.00. pStart punta al primo nodo. " +
+            "Allocati e non collegati alla catena: 0x00525fa0. " +
+            "L'ultimo comando ha liberato 1 nodo: 9.00.",
+        en:
+            "The list has 1 node: 4.00. pStart points to the first node. " +
+            "Allocated and not linked to the chain: 0x00525fa0. " +
+            "The last command freed 1 node: 9.00.",
+    },
+    {
+        nome: "the list deallocated, pStart dangling",
+        stato: stato([], [], { ceLista: 0, pStart: A }),
+        it:
+            "La lista non esiste (ceLista vale 0). pStart vale ancora 0x00525f80: punta a " +
+            "memoria già liberata (puntatore pendente).",
+        en:
+            "The list does not exist (ceLista is 0). pStart is still 0x00525f80: it points " +
+            "to memory already freed (a dangling pointer).",
+    },
+    {
+        nome: "no list, pStart NULL",
+        stato: stato([], [], { ceLista: 0 }),
+        it: "La lista non esiste (ceLista vale 0). pStart vale NULL.",
+        en: "The list does not exist (ceLista is 0). pStart is NULL.",
+    },
+    {
+        nome: "an empty list",
+        stato: stato([], []),
+        it: "La lista è vuota (ceLista vale 1). pStart vale NULL.",
+        en: "The list is empty (ceLista is 1). pStart is NULL.",
+    },
+    {
+        nome: "leaving with two nodes",
+        stato: stato([A, B], [1, 2], { uscita: true }),
+        it:
+            "La lista ha 2 nodi: 1.00, 2.00. pStart punta al primo nodo. Il programma " +
+            "termina lasciando 2 nodi al sistema operativo: nodi abbandonati, mai liberati.",
+        en:
+            "The list has 2 nodes: 1.00, 2.00. pStart points to the first node. The program " +
+            "ends leaving 2 nodes to the operating system: abandoned nodes, never freed.",
+    },
+    {
+        nome: "a loop",
+        stato: stato([A, B], [1, 2], { fine: A, nota: { tipo: "ciclo", indirizzo: A } }),
+        it:
+            "La lista ha 2 nodi: 1.00, 2.00. pStart punta al primo nodo. La catena torna su " +
+            "un nodo già incontrato (0x00525f80): il disegno si ferma qui.",
+        en:
+            "The list has 2 nodes: 1.00, 2.00. pStart points to the first node. The chain " +
+            "comes back to a node already met (0x00525f80): the diagram stops here.",
+    },
+    {
+        nome: "a bad address",
+        stato: stato([A], [1], { fine: 3, nota: { tipo: "indirizzo", indirizzo: 3 } }),
+        it:
+            "La lista ha 1 nodo: 1.00. pStart punta al primo nodo. La catena si interrompe: " +
+            "0x00000003 non può essere l'indirizzo di un nodo.",
+        en:
+            "The list has 1 node: 1.00. pStart points to the first node. The chain breaks " +
+            "off: 0x00000003 cannot be the address of a node.",
+    },
+    {
+        nome: "a chain too long",
+        stato: stato([A], [1], { fine: B, nota: { tipo: "lunga", indirizzo: B } }),
+        it:
+            "La lista ha 1 nodo: 1.00. pStart punta al primo nodo. La catena è troppo " +
+            "lunga per essere disegnata: il disegno si ferma qui.",
+        en:
+            "The list has 1 node: 1.00. pStart points to the first node. The chain is too " +
+            "long to be drawn: the diagram stops here.",
+    },
+];
+
+test("the model's words in English, and back in Italian", () => {
+    try {
+        for (const lingua of ["en", "it", "en"]) {
+            cambiaLingua(lingua);
+            for (const caso of LINGUE) {
+                const m = descriviMemoria(caso.stato, formatta);
+                assert.strictEqual(m.testo, caso[lingua], lingua + ": " + caso.nome);
+            }
+            const ends = lingua === "en" ? "Fondo and Testa" : "Fondo e Testa";
+            assert.deepStrictEqual(
+                [estremi(0, 1), estremi(0, 3), estremi(1, 3), estremi(2, 3)],
+                [ends, "Fondo", "", "Testa"],
+                lingua
+            );
+            const nodo = lingua === "en" ? "node" : "nodo";
+            assert.deepStrictEqual(
+                [nomeInCatena(0, 1), nomeInCatena(1, 3), nomeInCatena(2, 3)],
+                [nodo + " 1, " + ends, nodo + " 2", nodo + " 3, Testa"],
+                lingua
+            );
+            assert.strictEqual(
+                descriviMemoria(LINGUE[0].stato, formatta).dimensione,
+                lingua === "en"
+                    ? "Each node takes 8 bytes: elem at +0, pnext at +4."
+                    : "Ogni nodo occupa 8 byte: elem a +0, pnext a +4.",
+                lingua
+            );
+        }
+        // A long chain, its values folded in the text.
+        const n = 260;
+        const indirizzi = Array.from({ length: n }, (_, i) => A + 16 * i);
+        const lunga = descriviMemoria(stato(indirizzi, new Array(n).fill(1)), formatta);
+        const uno = (k) => new Array(k).fill("1.00").join(", ");
+        assert.strictEqual(
+            lunga.testo,
+            "The list has 260 nodes: the first 100: " +
+                uno(100) +
+                "; then 110 nodes not shown; the last 50: " +
+                uno(50) +
+                ". pStart points to the first node."
+        );
+    } finally {
+        cambiaLingua("it");
+    }
 });

@@ -3,12 +3,14 @@
 // each address and value drawn and no other, in every state a node can
 // have; it names no style, class or file outside itself; its fonts end in
 // monospace; its <title> and <desc> are the drawing's text alternative; and
-// text from the drawing never becomes markup.
+// text from the drawing never becomes markup; its words are the
+// interface's language, English or Italian.
 //
 // Usage: node schema_svg_test.js
 import assert from "node:assert";
 import { test } from "node:test";
 import { disegnoDi, svg } from "../../../web/condivisione/schema_svg.js";
+import { cambiaLingua } from "../../../web/lingua/lingua.js";
 import { descriviMemoria } from "../../../web/memoria/modello.js";
 
 const INDIRIZZO = /0x[0-9a-f]{8}|NULL|\?/g;
@@ -293,4 +295,107 @@ test("the drawing of a model of the memory", () => {
     // Before any reading: a picture with the title alone.
     assert.deepStrictEqual(disegnoDi(null).catena, []);
     assert.ok(svg(disegnoDi(null)).includes('<title id="titolo">Schema della memoria</title>'));
+});
+
+// The picture of a model in the language in force: its visible words, its
+// title and its description, and the language its root says.
+test("the picture speaks the interface's language: English, then Italian again", () => {
+    const indirizzo = (i) => 0x1000 + 16 * i;
+    const lettura = (n, altro) =>
+        Object.assign(
+            {
+                ceLista: 1,
+                pStart: indirizzo(0),
+                catena: {
+                    indirizzi: Array.from({ length: n }, (_, i) => indirizzo(i)),
+                    elementi: new Array(n).fill(2),
+                    fine: 0,
+                    nota: null,
+                },
+            },
+            altro
+        );
+    const dove = { dimensione: 8, posElem: 0, posPnext: 4 };
+    const stati = [
+        // A long chain with a new node, a block off it, one freed.
+        {
+            lettura: lettura(201, { sciolti: [{ indirizzo: 0x9000, elem: null, pnext: null }] }),
+            fatto: {
+                nuovi: new Set([indirizzo(3)]),
+                liberati: [{ indirizzo: 0x8000, elem: 7, pnext: 0 }],
+            },
+            uscita: false,
+            dove,
+        },
+        // Leaving: the nodes abandoned.
+        { lettura: lettura(2), fatto: { nuovi: new Set(), liberati: [] }, uscita: true, dove },
+        // The list freed, pStart dangling.
+        {
+            lettura: Object.assign(lettura(0), { ceLista: 0 }),
+            fatto: { nuovi: new Set(), liberati: [] },
+            uscita: false,
+            dove,
+        },
+    ];
+    const figure = () =>
+        stati.map((stato) => svg(disegnoDi(descriviMemoria(stato, (v) => v.toFixed(2)))));
+    const parole = (documenti) => {
+        const testi = documenti.flatMap((d) => [
+            ...testiVisibili(d),
+            d.match(/<title[^>]*>([^<]*)</)[1],
+            d.match(/<desc[^>]*>([^<]*)</)[1],
+        ]);
+        return { testi, parole: new Set(testi.join(" ").match(/\p{L}{2,}/gu)) };
+    };
+    const italiane = figure();
+    try {
+        cambiaLingua("en");
+        const inglesi = figure();
+        const { testi, parole: inInglese } = parole(inglesi);
+        for (const atteso of [
+            "Memory diagram",
+            "new",
+            "freed",
+            "abandoned",
+            "dangling: memory freed",
+            "Allocated, not linked to the chain",
+            "Freed by the last command",
+            "\u2026 51 nodes not shown \u2026",
+            "Each node takes 8 bytes: elem at +0, pnext at +4.",
+            "Fondo",
+            "Testa",
+        ]) {
+            assert.ok(testi.includes(atteso), "not drawn in English: " + atteso);
+        }
+        assert.ok(inglesi[1].includes("abandoned nodes, never freed."), "the description");
+        const ITALIANE = [
+            "Schema",
+            "memoria",
+            "nuovo",
+            "liberato",
+            "abbandonato",
+            "pendente",
+            "Allocati",
+            "Liberati",
+            "nodi",
+            "mostrati",
+            "Ogni",
+            "occupa",
+            "lista",
+            "vale",
+            "comando",
+        ];
+        assert.deepStrictEqual(
+            ITALIANE.filter((p) => inInglese.has(p)),
+            [],
+            "Italian words in the English picture"
+        );
+        assert.ok(inglesi.every((d) => /<svg [^>]*xml:lang="en"/.test(d)));
+        cambiaLingua("it");
+        assert.deepStrictEqual(figure(), italiane, "back in Italian");
+        assert.ok(italiane.every((d) => /<svg [^>]*xml:lang="it"/.test(d)));
+        assert.ok(parole(italiane).testi.includes("pendente: memoria liberata"));
+    } finally {
+        cambiaLingua("it");
+    }
 });
