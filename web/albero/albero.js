@@ -46,6 +46,8 @@ const apribile = (voce) => voce.campi.length > 0 || voce.voce === PIEGA;
 
 const TASTI = new Set(["ArrowDown", "ArrowUp", "ArrowRight", "ArrowLeft", "Home", "End", "Enter"]);
 const TORNA = "Backspace";
+// The key, among an element's writes, of its text.
+const TESTO = "#testo";
 
 // The fields whose Enter alCampo is asked about first.
 const CAMPI = new Set([ELEM, PNEXT, P_START, CE_LISTA]);
@@ -66,10 +68,20 @@ export function nuovoAlbero(documento, { alCampo = null, segna = () => {} } = {}
     const storia = []; // the keys that each Enter followed from
     let ultimoModello = null;
 
-    // Sets attribute `nome` of `e` to `valore`, unless it holds it already.
+    // What was last written into each item's element, by attribute (and
+    // "testo" for its text): a write that changes nothing is not made.
+    const scritti = new WeakMap();
+
+    // Sets attribute `nome` of `e` to `valore`, unless it was written so already.
     function imposta(e, nome, valore) {
-        if (e.getAttribute(nome) !== String(valore)) {
-            e.setAttribute(nome, String(valore));
+        const giaScritto = scritti.get(e);
+        if (giaScritto[nome] !== String(valore)) {
+            giaScritto[nome] = String(valore);
+            if (nome === TESTO) {
+                e.lastChild.data = valore;
+            } else {
+                e.setAttribute(nome, String(valore));
+            }
         }
     }
 
@@ -93,15 +105,13 @@ export function nuovoAlbero(documento, { alCampo = null, segna = () => {} } = {}
                 e.appendChild(segno);
             }
             e.append(voce.testo);
-        } else if (e.lastChild.data !== voce.testo) {
-            e.lastChild.data = voce.testo;
+            scritti.set(e, { [TESTO]: voce.testo });
         }
+        imposta(e, TESTO, voce.testo);
         imposta(e, "aria-level", livello);
         imposta(e, "aria-setsize", totale);
         imposta(e, "aria-posinset", posizione);
-        if (e.dataset.voce !== voce.voce) {
-            e.dataset.voce = voce.voce;
-        }
+        imposta(e, "data-voce", voce.voce);
         if (voce.indirizzo !== undefined) {
             imposta(e, "data-indirizzo", esadecimale(voce.indirizzo));
         }

@@ -41,16 +41,19 @@ function puntatore(a, indirizzo, misconcezione) {
         valore: nomePuntatore(indirizzo, a.nuovo),
         nome: detto(nomePuntatore(indirizzo, a.nuovo)) + dove(a, indirizzo),
         misconcezione,
+        indirizzo,
     };
 }
 
 // An option for the pnext of the chain's node `i`, or for pStart when `i` is -1.
 function campo(a, i, misconcezione) {
     if (i < 0) {
-        return { valore: P_START, nome: P_START, misconcezione };
+        return { valore: P_START, nome: P_START, misconcezione, campo: P_START, indirizzo: 0 };
     }
     const indirizzo = a.catena[i];
     return {
+        campo: PNEXT,
+        indirizzo,
         valore: esadecimale(indirizzo) + "." + PNEXT,
         nome:
             parola("esercizi.opzioneCampo", { campo: PNEXT, indirizzo: esadecimale(indirizzo) }) +
@@ -62,10 +65,12 @@ function campo(a, i, misconcezione) {
 // An option for the field that step `p` writes.
 function campoDi(a, p, misconcezione) {
     if (eVariabile(p.campo)) {
-        return { valore: p.campo, nome: p.campo, misconcezione };
+        return { valore: p.campo, nome: p.campo, misconcezione, campo: p.campo, indirizzo: 0 };
     }
     if (p.indirizzo === a.nuovo) {
         return {
+            campo: p.campo,
+            indirizzo: p.indirizzo,
             valore: nomeCampo(p, a.nuovo),
             nome: parola("esercizi.opzioneCampoNuovo", {
                 campo: p.campo,
@@ -93,6 +98,7 @@ function domandaPstart(a) {
         case SCELTE.CREA:
             sbagliate.push({
                 valore: NUOVO,
+                indirizzo: null,
                 nome: detto(NUOVO) + " (" + parola("esercizi.primoNodo") + ")",
                 misconcezione: M.PSTART_E_UN_NODO,
             });

@@ -32,6 +32,8 @@ export function nuovaProva(documento) {
     const testo = documento.getElementById("domanda-testo");
     const opzioni = documento.getElementById("domanda-opzioni");
     let scegli = null;
+    // The options shown, each with its button, in their order.
+    let mostrate = [];
 
     // Shows `domanda`'s words and options, shuffled; scelto(opzione) at the first choice.
     function chiedi(domanda, scelto) {
@@ -39,41 +41,39 @@ export function nuovaProva(documento) {
         riquadro.dataset.tipo = domanda.tipo;
         delete riquadro.dataset.esito;
         testo.textContent = domanda.testo;
-        opzioni.replaceChildren(
-            ...mescola(domanda.opzioni).map((opzione) => {
-                const pulsante = documento.createElement("button");
-                pulsante.type = "button";
-                pulsante.className = "opzione";
-                pulsante.dataset.valore = opzione.valore;
-                pulsante.textContent = opzione.nome;
-                pulsante.addEventListener("click", () => {
-                    if (scegli !== null) {
-                        const chi = scegli;
-                        scegli = null;
-                        pulsante.setAttribute("aria-pressed", "true");
-                        chi(opzione);
-                    }
-                });
-                return pulsante;
-            })
-        );
+        mostrate = mescola(domanda.opzioni).map((opzione) => {
+            const pulsante = documento.createElement("button");
+            pulsante.type = "button";
+            pulsante.className = "opzione";
+            pulsante.dataset.valore = opzione.valore;
+            pulsante.textContent = opzione.nome;
+            pulsante.addEventListener("click", () => {
+                if (scegli !== null) {
+                    const chi = scegli;
+                    scegli = null;
+                    pulsante.setAttribute("aria-pressed", "true");
+                    chi(opzione);
+                }
+            });
+            return { opzione, pulsante };
+        });
+        opzioni.replaceChildren(...mostrate.map((m) => m.pulsante));
         riquadro.hidden = false;
     }
 
     return {
         chiedi,
         guarda() {
-            const prima = opzioni.querySelector(".opzione");
-            if (prima !== null) {
-                prima.focus({ preventScroll: true });
+            if (mostrate.length > 0) {
+                mostrate[0].pulsante.focus({ preventScroll: true });
             }
             riquadro.scrollIntoView({ block: "nearest" });
         },
         esito(giusto, valore) {
             riquadro.dataset.esito = giusto ? "giusto" : "sbagliato";
-            for (const pulsante of opzioni.children) {
+            for (const { opzione, pulsante } of mostrate) {
                 pulsante.setAttribute("aria-disabled", "true");
-                if (pulsante.dataset.valore === valore) {
+                if (opzione.valore === valore) {
                     pulsante.dataset.giusta = "";
                 }
             }
@@ -85,9 +85,9 @@ export function nuovaProva(documento) {
         rinomina(domanda) {
             testo.textContent = domanda.testo;
             const nomi = new Map(domanda.opzioni.map((o) => [o.valore, o.nome]));
-            for (const pulsante of opzioni.children) {
-                if (nomi.has(pulsante.dataset.valore)) {
-                    pulsante.textContent = nomi.get(pulsante.dataset.valore);
+            for (const { opzione, pulsante } of mostrate) {
+                if (nomi.has(opzione.valore)) {
+                    pulsante.textContent = nomi.get(opzione.valore);
                 }
             }
         },

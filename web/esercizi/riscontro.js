@@ -23,13 +23,11 @@ import {
     eVariabile,
     ignoto,
     LIBERA,
-    NULLO,
     P_START,
     PNEXT,
     SCRIVE,
-    TESTO_NULLO,
 } from "../vocabolario.js";
-import { inOrdine, nomeCampo, NUOVO } from "./comando.js";
+import { inOrdine, nomeCampo } from "./comando.js";
 import { LIBERATO, ORDINE, PSTART, RIPUNTATO } from "./domande.js";
 import { GIUSTO, giudica, PRESTO, SBAGLIATO } from "./giudizio.js";
 import {
@@ -45,39 +43,20 @@ import {
 
 const maiuscola = (testo) => testo.charAt(0).toUpperCase() + testo.slice(1);
 
-// The block an option's value names: an address, "nuovo" or NULL.
-function indirizzoDi(a, valore) {
-    if (valore === NUOVO) {
-        return a.nuovo;
-    }
-    return valore === TESTO_NULLO ? NULLO : parseInt(valore, 16);
-}
-
 // The action that the answer `opzione` to question `d` predicts: the
 // write, free or allocation that "Fai tu" would take for the same mistake.
 export function azionePrevista(a, d, opzione) {
     switch (d.tipo) {
         case PSTART:
-            if (opzione.valore === NUOVO && a.nuovo === null) {
+            if (opzione.indirizzo === null) {
                 return { tipo: ALLOCA };
             }
-            return {
-                tipo: SCRIVE,
-                indirizzo: 0,
-                campo: P_START,
-                valore: indirizzoDi(a, opzione.valore),
-            };
+            return { tipo: SCRIVE, indirizzo: 0, campo: P_START, valore: opzione.indirizzo };
         case LIBERATO:
-            return { tipo: LIBERA, indirizzo: indirizzoDi(a, opzione.valore) };
+            return { tipo: LIBERA, indirizzo: opzione.indirizzo };
         case RIPUNTATO:
         case ORDINE: {
-            const [campo, indirizzo] =
-                opzione.valore === P_START
-                    ? [P_START, 0]
-                    : [
-                          opzione.valore.replace(/^.*\./, ""),
-                          indirizzoDi(a, opzione.valore.replace(/\.[a-z]+$/, "")),
-                      ];
+            const { campo, indirizzo } = opzione;
             const valore =
                 d.tipo === ORDINE && campo === PNEXT && indirizzo === a.nuovo
                     ? a.campoNuovo.dopo
@@ -108,7 +87,7 @@ function reale(a, d, opzione, s) {
                 detto +
                 "; " +
                 parola("esercizi.realeNonLiberato", {
-                    blocco: nomeBlocco(s, indirizzoDi(a, opzione.valore)),
+                    blocco: nomeBlocco(s, opzione.indirizzo),
                 })
             );
         }
