@@ -58,6 +58,8 @@ lista_test_node(condividi tests/pagina/condividi_test.js ${LISTA_PAGINA})
 lista_test_node(primo_schermo tests/pagina/primo_schermo_test.js ${LISTA_PAGINA})
 lista_test_node(albero_pagina tests/pagina/albero_test.js ${LISTA_PAGINA})
 lista_test_node(esercizi_pagina tests/pagina/esercizi_test.js ${LISTA_PAGINA})
+# An exercise shared by a teacher's page and run on students' pages.
+lista_test_node(esercitazione_pagina tests/pagina/esercitazione_test.js ${LISTA_PAGINA})
 # Each mistake of the exercises' table made on the page, in both modes; the
 # page's texts in the accessibility tree after pastes and commands.
 lista_test_node(sbagli_pagina tests/pagina/sbagli_test.js ${LISTA_PAGINA})
@@ -75,6 +77,6 @@ lista_test_node(benchmark_esercizi bench/esercizi_bench.js ${LISTA_PAGINA} --run
 # The keys of a 4-step insertion in Fai tu, by keyboard alone.
 lista_test_node(benchmark_tasti bench/tasti_bench.js ${LISTA_PAGINA})
 set_tests_properties(pagina schema_pagina passi_pagina condividi primo_schermo albero_pagina
-                     esercizi_pagina sbagli_pagina accessibilita_pagina tema_pagina lingua_pagina
+                     esercizi_pagina esercitazione_pagina sbagli_pagina accessibilita_pagina tema_pagina lingua_pagina
                      benchmark_passi benchmark_albero benchmark_esercizi benchmark_tasti
                      PROPERTIES TIMEOUT 300)

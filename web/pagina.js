@@ -39,6 +39,14 @@
 //     tap on the dialogue brings it back (console/invio.js asks first); a
 //     field chosen in the tree or clicked in the drawing goes into Fai tu's
 //     form; a wait that takes what was sent ahead skips the question.
+//   an exercise (esercitazione/): #segna-esercitazione marks where the
+//     commands to ask about begin, #condividi-esercitazione's form makes a
+//     link of the input before the mark and each command after it
+//     (esercitazione/voci.js); a page opened from one replays the input
+//     before the mark, then types each command's lines into the queue
+//     (console/coda.js) and asks about it in the mode set (esercizi/, which
+//     tells it how each ended); Avanti ends the pause; the keys of the field
+//     are held meanwhile (console/invio.js asks first).
 //   #tema --> tema/: the page's colours, remembered (tema/primo.js puts
 //     them on the page in its head); #stampa --> the browser's print.
 //   #lingua, or a link's language --> lingua/scelta.js, the one writer of
@@ -51,7 +59,9 @@
 // What tests read: #lingua ("it" or "en", <html lang> the same);
 // #trascrizione (role="log"), its .uscita (what the program
 // wrote) and .eco (what was typed) pieces, and its data-primo-schermo
-// ("atteso", then "confermato" or "sostituito"); #console's data-attesa ("riga"
+// ("atteso", then "confermato" or "sostituito"); #esercitazione's
+// data-stato and data-domanda, and #esercitazione-esiti's li[data-esito]
+// (esercitazione/corsa.js, esiti.js); #console's data-attesa ("riga"
 // while the program waits for a line, "tasto" during a pause, "fine" once it
 // has ended) and data-attese (how many waits so far); window.lista.stato,
 // the exit status once the program has ended.
@@ -67,6 +77,8 @@ import { avviaSalvaSessione } from "./condivisione/salva_sessione.js";
 import { avviaStampa } from "./condivisione/stampa.js";
 import { nuovoAlbero } from "./albero/albero.js";
 import { nuoviEsercizi } from "./esercizi/esercizi.js";
+import { nuovaCorsa } from "./esercitazione/corsa.js";
+import { nuovoSegno } from "./esercitazione/segno.js";
 import { nuoviPassi } from "./passi/passi.js";
 import { nuovoInterruttore } from "./schema/interruttore.js";
 import { nuovoSchema } from "./schema/schema.js";
@@ -109,25 +121,30 @@ const esercizi = nuoviEsercizi(document, {
     mostraSchema: () => interruttore.mostra(),
     schemaMostrato: () => interruttore.mostrato(),
     ridaiTasti: () => ridaiTasti(),
+    alTermine: (esito) => corsa.termina(esito),
 });
 const attesa = nuovaAttesa(document, {
     trascrizione,
     leggi: (tipo) => schema.leggi(tipo),
     attende: (tipo) => esercizi.attende(tipo === TASTO),
-    inAttesa: () => esercizi.inAttesa(),
+    inAttesa(tipo) {
+        esercizi.inAttesa();
+        corsa.inAttesa(tipo);
+    },
     passa: (tipo) => esercizi.passa(tipo === TASTO),
     riprende: (tipo) => esercizi.riprende(tipo === TASTO),
     ridisegna,
     disegnato: () => schema.disegnato(),
 });
 // After a button's work the field has the keys again, unless the program
-// has ended.
+// has ended or an exercise's Avanti takes them.
 function ridaiTasti() {
-    if (!attesa.terminato()) {
+    if (!corsa.prendeTasti() && !attesa.terminato()) {
         campo.focus({ preventScroll: true });
     }
 }
 const coda = nuovaCoda({ campo, registro, trascrizione });
+const corsa = nuovaCorsa(document, { coda, attesa, registro, esercizi });
 avviaInvio(document, {
     attesa,
     coda,
@@ -135,11 +152,18 @@ avviaInvio(document, {
     anticipo: window.listaAnticipo,
     ridaiTasti,
     tocco: () => esercizi.tocco(),
+    trattiene: () => corsa.trattiene(),
 });
 
 const condivisione = nuovaCondivisione(document, registro, () => esercizi.modi());
 condivisione.modiIniziali().then((modi) => esercizi.imposta(modi));
 condivisione.linguaIniziale().then((l) => lingua.daCollegamento(l));
+condivisione.esercitazioneIniziale().then((e) => corsa.avvia(e));
+const segno = nuovoSegno(document, {
+    registro,
+    offri: (frammento) => condivisione.offri(frammento),
+    ridaiTasti,
+});
 avviaSalvaSessione(document, {
     trascrizione,
     ridaiTasti,
@@ -184,6 +208,8 @@ avviaProgramma(document, {
         registro.riparti(pezzi);
         passi.collega(programma);
         esercizi.riparti();
+        segno.riparti();
+        corsa.riparti();
     },
     allaFine: () => ridisegna(),
 });

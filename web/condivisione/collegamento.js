@@ -13,6 +13,14 @@
 // JSON array of the pieces alone, and MARCA_MODI, then an object with the
 // pieces and the modes.
 //
+// An exercise's fragment is MARCA_ESERCITAZIONE, then in the same way an
+// object {"pezzi": [...], "voci": [{"righe": [...], "tasto": "x"}...],
+// "modo": "prova" or "fai-tu", "verifica": bool, "nome": bool, "soglia":
+// 0 to 100, "lingua": "it"}: the input before the teacher's mark, each item
+// (the lines of one command, and the key that ended its pause), and how the
+// student is asked. A fragment marked as a later version than these
+// ("lista5." and on) is refused as PIU_NUOVO: the page is older than it.
+//
 // Reading a fragment never throws and never percent-decodes it (an address
 // gives its fragment back percent-encoded): a fragment that is not ours, one
 // longer than FRAMMENTO_MASSIMO (refused before any decoding), one whose
@@ -25,6 +33,9 @@
 export const MARCA = "lista3.";
 export const MARCA_PEZZI = "lista1.";
 export const MARCA_MODI = "lista2.";
+export const MARCA_ESERCITAZIONE = "lista4.";
+const ULTIMA_VERSIONE = 4;
+const VERSIONE = /^lista([0-9]+)\./;
 // The longest fragment read, in characters: 1 MiB, well below the 2 MiB
 // that Chromium allows a whole address.
 export const FRAMMENTO_MASSIMO = 1 << 20;
@@ -36,6 +47,10 @@ const FORMATO = "deflate";
 export const ESTRANEO = "estraneo";
 export const TROPPO_LUNGO = "troppo-lungo";
 export const DANNEGGIATO = "danneggiato";
+export const PIU_NUOVO = "piu-nuovo";
+
+// The modes an exercise may ask in.
+const MODI_ESERCITAZIONE = ["prova", "fai-tu"];
 
 const BASE64_URL = /^[A-Za-z0-9_-]*$/;
 
@@ -125,13 +140,71 @@ export async function codifica(pezzi, modi = [], lingua = null) {
     return MARCA + inBase64(compresso);
 }
 
+// The fragment, without "#", of the exercise `esercitazione` ({pezzi, voci,
+// modo, verifica, nome, soglia}) in the language `lingua`.
+export async function codificaEsercitazione(esercitazione, lingua) {
+    const { pezzi, voci, modo, verifica, nome, soglia } = esercitazione;
+    const dati = { pezzi, voci, modo, verifica, nome, soglia, lingua };
+    const testo = new TextEncoder().encode(JSON.stringify(dati));
+    const compresso = await attraverso(new CompressionStream(FORMATO), testo, Infinity);
+    return MARCA_ESERCITAZIONE + inBase64(compresso);
+}
+
+// True when `voci` are an exercise's items as codificaEsercitazione writes
+// them: at least one, each with lines and its pause's key.
+function eVoci(voci) {
+    return (
+        Array.isArray(voci) &&
+        voci.length > 0 &&
+        voci.every(
+            (v) =>
+                v !== null &&
+                typeof v === "object" &&
+                Array.isArray(v.righe) &&
+                v.righe.length > 0 &&
+                v.righe.every((r) => typeof r === "string") &&
+                typeof v.tasto === "string"
+        )
+    );
+}
+
+// What an exercise's JSON `dati` carries, as decodifica gives it, or null.
+function esercitazioneDa(dati) {
+    const { voci, modo, verifica, nome, soglia, lingua = null } = dati;
+    const valida =
+        eVoci(voci) &&
+        MODI_ESERCITAZIONE.includes(modo) &&
+        typeof verifica === "boolean" &&
+        typeof nome === "boolean" &&
+        Number.isInteger(soglia) &&
+        soglia >= 0 &&
+        soglia <= 100 &&
+        (lingua === null || typeof lingua === "string");
+    if (!valida) {
+        return null;
+    }
+    const righe = voci.map((v) => ({ righe: v.righe.slice(), tasto: v.tasto }));
+    return {
+        pezzi: dati.pezzi,
+        modi: [],
+        lingua,
+        esercitazione: { voci: righe, modo, verifica, nome, soglia },
+    };
+}
+
 // What the JSON `dati` of a fragment marked `marca` carries, as decodifica
 // gives it, or null where it is not what that version writes.
 function contenuto(marca, dati) {
     if (marca === MARCA_PEZZI) {
         return ePezzi(dati) ? { pezzi: dati, modi: [], lingua: null } : null;
     }
-    if (dati === null || typeof dati !== "object" || !ePezzi(dati.pezzi) || !eModi(dati.modi)) {
+    if (dati === null || typeof dati !== "object" || !ePezzi(dati.pezzi)) {
+        return null;
+    }
+    if (marca === MARCA_ESERCITAZIONE) {
+        return esercitazioneDa(dati);
+    }
+    if (!eModi(dati.modi)) {
         return null;
     }
     if (marca === MARCA_MODI) {
@@ -145,8 +218,9 @@ function contenuto(marca, dati) {
 
 // Reads `frammento` (an address's hash: "#" first, or not): {pezzi, modi,
 // lingua} for one of ours (no modes and a null language where an older one
-// carries none), {motivo} (ESTRANEO, TROPPO_LUNGO or DANNEGGIATO) for one
-// refused, null for an empty one.
+// carries none; an exercise's with its `esercitazione` too), {motivo}
+// (ESTRANEO, TROPPO_LUNGO, DANNEGGIATO or PIU_NUOVO) for one refused, null
+// for an empty one.
 export async function decodifica(frammento) {
     const testo = String(frammento).replace(/^#/, "");
     if (testo === "") {
@@ -155,11 +229,17 @@ export async function decodifica(frammento) {
     if (testo.length > FRAMMENTO_MASSIMO) {
         return { motivo: TROPPO_LUNGO };
     }
-    const marca = [MARCA, MARCA_PEZZI, MARCA_MODI].find((m) => testo.startsWith(m));
+    const versione = VERSIONE.exec(testo);
+    if (versione !== null && Number(versione[1]) > ULTIMA_VERSIONE) {
+        return { motivo: PIU_NUOVO };
+    }
+    const marca = [MARCA, MARCA_PEZZI, MARCA_MODI, MARCA_ESERCITAZIONE].find((m) =>
+        testo.startsWith(m)
+    );
     if (marca === undefined) {
         return { motivo: ESTRANEO };
     }
-    const compresso = daBase64(testo.slice(MARCA.length));
+    const compresso = daBase64(testo.slice(marca.length));
     if (compresso === null || compresso.length === 0) {
         return { motivo: DANNEGGIATO };
     }

@@ -3,8 +3,9 @@
 // started (registro.js, collegamento.js), shows it selected in #collegamento
 // and copies it where the browser allows it; a page opened from such a link
 // replays that input at its first start. A fragment that cannot be read
-// gives a word in #avviso-collegamento (data-motivo: estraneo, danneggiato
-// or troppo-lungo), outside the transcript, and a start with nothing typed.
+// gives a word in #avviso-collegamento (data-motivo: estraneo, danneggiato,
+// troppo-lungo or piu-nuovo, a link of a later version than the page),
+// outside the transcript, and a start with nothing typed.
 //
 // nuovaCondivisione(documento, registro, modi): the Condividi button shares
 // what `registro` holds, the exercises' modes on, modi(), and the
@@ -14,7 +15,11 @@
 //   modiIniziali()   a promise of the modes the page opened with: the
 //                    link's, or none;
 //   linguaIniziale() a promise of the language the link was made in, or
-//                    null.
+//                    null;
+//   esercitazioneIniziale()  a promise of the exercise the link carries
+//                    ({voci, modo, verifica, nome, soglia}), or null;
+//   offri(frammento) shows and copies the link to this page with
+//                    `frammento`, as Condividi does.
 import * as C from "./collegamento.js";
 import { allaLingua, linguaInForza, parola } from "../lingua/lingua.js";
 
@@ -23,6 +28,7 @@ const AVVISI = {
     [C.ESTRANEO]: "condivisione.estraneo",
     [C.DANNEGGIATO]: "condivisione.danneggiato",
     [C.TROPPO_LUNGO]: "condivisione.troppoLungo",
+    [C.PIU_NUOVO]: "condivisione.piuNuovo",
 };
 const COPIATO = "condivisione.copiato";
 const DA_COPIARE = "condivisione.daCopiare";
@@ -64,7 +70,7 @@ export function nuovaCondivisione(documento, registro, modi) {
         }
         return risposta !== null && risposta.pezzi
             ? risposta
-            : { pezzi: [], modi: [], lingua: null };
+            : { pezzi: [], modi: [], lingua: null, esercitazione: null };
     });
     let primo = true;
 
@@ -82,8 +88,8 @@ export function nuovaCondivisione(documento, registro, modi) {
         return dove < 0 ? location.href : location.href.slice(0, dove);
     }
 
-    documento.getElementById("condividi").addEventListener("click", async () => {
-        const frammento = await C.codifica(registro.pezzi(), modi(), linguaInForza());
+    // Shows the link to this page with `frammento`, selected, and copies it.
+    async function offri(frammento) {
         riquadro.hidden = false;
         if (frammento.length > C.FRAMMENTO_MASSIMO) {
             campoLink.value = "";
@@ -103,11 +109,17 @@ export function nuovaCondivisione(documento, registro, modi) {
         } catch (errore) {
             // A frame without the permission, or an older browser: the field alone.
         }
+    }
+
+    documento.getElementById("condividi").addEventListener("click", async () => {
+        offri(await C.codifica(registro.pezzi(), modi(), linguaInForza()));
     });
 
     return {
         daRiprodurre,
         modiIniziali: () => letto.then((risposta) => risposta.modi),
         linguaIniziale: () => letto.then((risposta) => risposta.lingua),
+        esercitazioneIniziale: () => letto.then((risposta) => risposta.esercitazione ?? null),
+        offri,
     };
 }

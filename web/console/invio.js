@@ -4,11 +4,13 @@
 // (anticipo.js) comes first.
 //
 // avviaInvio(documento, {attesa, coda, registro, anticipo, ridaiTasti,
-// tocco}): the field's, the keys' and the page's events, from now on; a key
+// tocco, trattiene}): the field's, the keys' and the page's events, from now on; a key
 // that ends a pause is recorded in `registro`; `anticipo` is what was sent
 // before (window.listaAnticipo); ridaiTasti() gives the field the keys;
 // tocco() is asked first at a tap on the dialogue during a pause: true
-// when the page has taken it (a question waits), and the pause goes on.
+// when the page has taken it (a question waits), and the pause goes on;
+// while trattiene() is true the page itself types (an exercise's items):
+// the field sends nothing and no key, tap or paste ends a pause.
 import { eFine, eProprio, incolla, perIlCampo } from "./campo.js";
 
 // What a tap, or a key that is not a character, gives for a pause.
@@ -36,6 +38,7 @@ const TASTI_DELLA_PAGINA = new Set([
 // Takes the events of the field, the keys and the page (see the top of this file).
 export function avviaInvio(documento, parti) {
     const { attesa, coda, registro, anticipo, ridaiTasti, tocco = () => false } = parti;
+    const { trattiene = () => false } = parti;
     const consoleEl = documento.getElementById("console");
     const modulo = documento.getElementById("modulo-riga");
     const campo = documento.getElementById("riga");
@@ -43,7 +46,7 @@ export function avviaInvio(documento, parti) {
     // A key, a tap or a click ends the pause the program is at, if it is at
     // one: `tasto` is the character typed, if any.
     function premi(tasto) {
-        if (attesa.inPausa()) {
+        if (attesa.inPausa() && !trattiene()) {
             registro.tasto(tasto !== undefined && [...tasto].length === 1 ? tasto : TOCCO);
             attesa.terminaPausa();
         }
@@ -51,7 +54,7 @@ export function avviaInvio(documento, parti) {
 
     modulo.addEventListener("submit", (evento) => {
         evento.preventDefault();
-        if (attesa.terminato()) {
+        if (attesa.terminato() || trattiene()) {
             return;
         }
         if (attesa.inPausa()) {
@@ -73,7 +76,7 @@ export function avviaInvio(documento, parti) {
             return;
         }
         evento.preventDefault();
-        if (attesa.inPausa() || attesa.terminato()) {
+        if (attesa.inPausa() || attesa.terminato() || trattiene()) {
             return;
         }
         coda.finisci(campo.value);
@@ -163,7 +166,7 @@ export function avviaInvio(documento, parti) {
     // line in it is sent, the rest stays to be edited; during a pause its
     // first character is the key.
     function digita(testo) {
-        if (testo === "" || attesa.terminato()) {
+        if (testo === "" || attesa.terminato() || trattiene()) {
             return;
         }
         for (const riga of incolla(campo, testo)) {

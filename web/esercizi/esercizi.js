@@ -24,11 +24,20 @@
 // #riscontro made anew from what it was made of (the analysis, and the
 // answer or the action), the live region left as it is.
 //
+// In a written test (verifica(true)) the verdicts, the sentences and the
+// score are held back: an answer is taken without a word on whether it was
+// right, and in Fai tu every action done shows the program's step, right or
+// not (the wrong ones counted against the command).
+//
 // nuoviEsercizi(documento, {passi, trascrizione, scelta, mostraSchema,
-// schemaMostrato, ridaiTasti}): `scelta()` is the choice the program read
-// for the last command (from its memory), mostraSchema() shows the drawing,
-// schemaMostrato() is true while it is shown, ridaiTasti()
-// gives the field the keys once a command's exercise is over. It gives:
+// schemaMostrato, ridaiTasti, alTermine}): `scelta()` is the choice the
+// program read for the last command (from its memory), mostraSchema() shows
+// the drawing, schemaMostrato() is true while it is shown, ridaiTasti()
+// gives the field the keys once a command's exercise is over, and
+// alTermine({esito, misconcezione}) hears once of each command asked about
+// as its exercise ends: esito "giusto", "sbagliato" (misconcezione: the
+// belief the answer, or the first wrong action, showed, or null) or
+// "saltato". It gives:
 //   attende(pausa)   the program waits for the student, at a pause when
 //                    `pausa`: a command may be asked about;
 //   inAttesa()       that wait is on the page: the question or the form,
@@ -45,19 +54,23 @@
 //   chiudi()         the question or form closed, uncounted, and the reveal;
 //   riparti()        a new run of the program: the score starts again;
 //   modi(), imposta(modi)   the modes on ("prova", "fai-tu"), as a link
-//                    carries them.
+//                    carries them;
+//   verifica(si)     a written test from now on, or not;
+//   aspetta()        true while a question or the form waits for the
+//                    student.
 import { allaLingua, parola } from "../lingua/lingua.js";
 import { catenaDa } from "../memoria/catena.js";
 import { LIBERA } from "../vocabolario.js";
 import { analizza, paroleBlocco } from "./comando.js";
 import { domanda, tipiPossibili } from "./domande.js";
 import { nuovoFaiTu } from "./fai_tu.js";
-import { GIUSTO, PRESTO } from "./giudizio.js";
+import { GIUSTO, PRESTO, SBAGLIATO } from "./giudizio.js";
 import { nuovaProva } from "./prova.js";
 import { riscontroAzione, riscontroPrevisione } from "./riscontro.js";
 
 export const PROVA = "prova";
 export const FAI_TU = "fai-tu";
+export const SALTATO = "saltato";
 
 const ESC = "Escape";
 
@@ -91,6 +104,7 @@ function nomina(blocchi, catena, nuovo, liberati) {
 // The exercises of `documento` (see the top of this file).
 export function nuoviEsercizi(documento, parti) {
     const { passi, trascrizione, scelta, mostraSchema, schemaMostrato, ridaiTasti } = parti;
+    const { alTermine = () => {} } = parti;
     const elemento = (id) => documento.getElementById(id);
     const pulsanti = { [PROVA]: elemento("modo-prova"), [FAI_TU]: elemento("modo-fai-tu") };
     const esercizi = elemento("esercizi");
@@ -102,8 +116,11 @@ export function nuoviEsercizi(documento, parti) {
     const suggerimentoEsercizio = elemento("suggerimento-esercizio");
 
     let modo = null; // the mode on: PROVA, FAI_TU or null
-    // The command being asked about: {analisi, modo, svelato}; it waits for
-    // the student until svelato.
+    let inVerifica = false; // a written test: the verdicts held back
+    // The command being asked about: {analisi, modo, svelato, domanda (false
+    // where none fits), errori and misconcezione (Fai tu's wrong actions,
+    // the first one's belief), mostrato (Mostrami used)}; it waits for the
+    // student until svelato.
     let corrente = null;
     let conti = { giuste: 0, risposte: 0, fatti: 0, passi: 0, saltate: 0 };
     // Questions asked for each choice, so that the kinds that fit a command
@@ -126,14 +143,23 @@ export function nuoviEsercizi(documento, parti) {
 
     // Writes the score into #punteggio.
     function aggiornaPunteggio() {
-        punteggio.textContent = parola("esercizi.punteggio", conti);
+        punteggio.textContent = inVerifica
+            ? parola("esercizi.punteggioAllaFine")
+            : parola("esercizi.punteggio", conti);
     }
 
     // Writes why into #riscontro, and the belief it names, if any: the
     // words `fonte` gives ({testo, misconcezione}; `fatto`, if given, is
     // what it gives now), none for null. A change of language asks
     // `fonte` again.
-    function scriviRiscontro(fonte, fatto = fonte === null ? null : fonte()) {
+    function scriviRiscontro(fonte, fatto) {
+        if (inVerifica && fonte !== null) {
+            fonte = testoFisso("esercizi.registrata");
+            fatto = undefined;
+        }
+        if (fatto === undefined) {
+            fatto = fonte === null ? null : fonte();
+        }
         fonteRiscontro = fonte;
         const { testo, misconcezione } = fatto || { testo: "", misconcezione: null };
         riscontro.textContent = testo;
@@ -164,11 +190,16 @@ export function nuoviEsercizi(documento, parti) {
 
     // ---- The reveal -------------------------------------------------------------------
 
-    function rivela() {
+    // The reveal; `esito` ({esito, misconcezione}) is how the exercise on the
+    // command went, told to alTermine where it was asked about.
+    function rivela(esito = { esito: SALTATO, misconcezione: null }) {
         if (corrente === null || corrente.svelato) {
             return;
         }
         corrente.svelato = true;
+        if (corrente.domanda) {
+            alTermine(esito);
+        }
         segnaAttesa();
         passi.rilascia();
         trascrizione.rilascia();
@@ -226,11 +257,19 @@ export function nuoviEsercizi(documento, parti) {
             const giusto = r.esito === GIUSTO;
             conti.risposte += 1;
             conti.giuste += giusto ? 1 : 0;
-            prova.esito(giusto, d.giusta.valore);
+            if (inVerifica) {
+                prova.nascondi();
+                dici(parola("esercizi.registrata"));
+            } else {
+                prova.esito(giusto, d.giusta.valore);
+                dici(parola(giusto ? "esercizi.annuncioGiusto" : "esercizi.annuncioSbagliato", r));
+            }
             scriviRiscontro(fonte, r);
             aggiornaPunteggio();
-            dici(parola(giusto ? "esercizi.annuncioGiusto" : "esercizi.annuncioSbagliato", r));
-            rivela();
+            rivela({
+                esito: giusto ? GIUSTO : SBAGLIATO,
+                misconcezione: giusto ? null : r.misconcezione || null,
+            });
             ridaiTasti();
         });
         dici(parola("esercizi.annuncioDomanda", d));
@@ -265,7 +304,9 @@ export function nuoviEsercizi(documento, parti) {
     // The command's last step is shown: the reveal.
     function finito(a) {
         faiTu.nascondi();
-        rivela();
+        const bene = corrente.errori === 0 && !corrente.mostrato;
+        const { misconcezione } = corrente;
+        rivela({ esito: bene ? GIUSTO : SBAGLIATO, misconcezione: bene ? null : misconcezione });
         dici(parola("esercizi.completato", { n: a.passi.length }));
         ridaiTasti();
     }
@@ -293,9 +334,17 @@ export function nuoviEsercizi(documento, parti) {
             const stato = copia(passi.stato());
             const fonte = () => riscontroAzione(a, fatti, stato, azione);
             const r = fonte();
-            faiTu.esito(r.esito);
+            if (r.esito !== GIUSTO) {
+                corrente.errori += 1;
+                corrente.misconcezione = corrente.misconcezione || r.misconcezione || null;
+            }
+            faiTu.esito(inVerifica ? "" : r.esito);
             scriviRiscontro(fonte, r);
-            if (r.esito === GIUSTO) {
+            if (inVerifica) {
+                dici(parola("esercizi.registrata"));
+                accetta(a);
+                faiTu.accettato(azione);
+            } else if (r.esito === GIUSTO) {
                 conti.fatti += 1;
                 aggiornaPunteggio();
                 dici(parola("esercizi.accettato"));
@@ -312,6 +361,7 @@ export function nuoviEsercizi(documento, parti) {
                 return;
             }
             faiTu.esito("");
+            corrente.mostrato = true;
             scriviRiscontro(testoFisso("esercizi.eccoIlPasso"));
             dici(parola("esercizi.ilPasso"));
             accetta(corrente.analisi);
@@ -383,11 +433,20 @@ export function nuoviEsercizi(documento, parti) {
                 return;
             }
             const a = analizza(Object.assign({ scelta: scelta() }, trattenuto));
-            corrente = { analisi: a, modo, svelato: false };
+            corrente = {
+                analisi: a,
+                modo,
+                svelato: false,
+                domanda: true,
+                errori: 0,
+                misconcezione: null,
+                mostrato: false,
+            };
             trascrizione.trattieni();
             scriviRiscontro(null);
             if (modo === PROVA) {
                 if (!chiedi(a)) {
+                    corrente.domanda = false;
                     rivela();
                     return;
                 }
@@ -451,6 +510,11 @@ export function nuoviEsercizi(documento, parti) {
             aggiornaPunteggio();
         },
         modi: () => (modo === null ? [] : [modo]),
+        verifica(si) {
+            inVerifica = si;
+            aggiornaPunteggio();
+        },
+        aspetta: inAttesaDelloStudente,
         imposta: (modi) =>
             imposta(modi.includes(PROVA) ? PROVA : modi.includes(FAI_TU) ? FAI_TU : null),
     };

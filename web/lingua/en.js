@@ -78,6 +78,8 @@ export default {
         copiato: "Link copied to the clipboard.",
         daCopiare: "Copy the link from the field.",
         troppoLunga: "The session is too long to fit in a link.",
+        piuNuovo:
+            "This link is from a later version of this page, which is older than the file: the program starts from the beginning.",
     },
     schema: {
         titolo: "Memory diagram",
@@ -205,6 +207,8 @@ export default {
         salta: SALTA,
         giusta: "correct",
         // The part itself: the score, the form's title, the live region.
+        punteggioAllaFine: "This is a test: the outcomes and the score come at the end.",
+        registrata: "Answer recorded.",
         punteggio: ({ giuste, risposte, fatti, passi, saltate }) =>
             "Right predictions: " +
             giuste +
@@ -520,6 +524,60 @@ export default {
                 one: "node " + nomi + " would stay out of the list without being freed.",
                 other: "nodes " + nomi + " would stay out of the list without being freed.",
             }),
+    },
+    esercitazione: {
+        segna: "The exercise starts here",
+        condividi: "Share the exercise",
+        segnato: "Marked: the commands you type from here on will be the exercise's questions.",
+        senzaSegno: "First mark where the exercise starts (The exercise starts here).",
+        senzaVoci:
+            "There is no command after the mark that has ended with its pause yet: type at least one.",
+        sogliaSbagliata: "The pass mark must be a whole number from 0 to 100.",
+        condivisa: ({ n }) =>
+            forma(n, {
+                one: "The exercise's link is ready: 1 question.",
+                other: "The exercise's link is ready: " + n + " questions.",
+            }),
+        titoloModulo: "Share the exercise",
+        modo: "Mode",
+        verifica: "Test: outcomes only at the end",
+        nome: "Ask the student's name",
+        soglia: "Pass mark (% of right answers, 0 to 100)",
+        crea: "Make the link",
+        annulla: "Cancel",
+        titolo: "Exercise",
+        chiediNome: "Type your name to start the exercise.",
+        ilTuoNome: "Your name",
+        comincia: "Start",
+        nomeVuoto: "Type your name before you start.",
+        studente: ({ nome }) => "Student: " + nome,
+        domanda: ({ numero, totale }) => "Question " + numero + " of " + totale + ".",
+        finita: "Exercise over: the commands you type now are free practice.",
+        interrotta: "Exercise interrupted: the program started again.",
+        avanti: "Next",
+        esito: ({ numero, esito }) =>
+            "Question " +
+            numero +
+            ": " +
+            ({
+                giusto: "right",
+                sbagliato: "wrong",
+                saltato: "skipped",
+                "senza-domanda": "no question for this command",
+            }[esito] || esito) +
+            ".",
+        risultato: ({ giuste, chieste, percentuale, superata, soglia }) =>
+            "Right answers: " +
+            giuste +
+            " of " +
+            chieste +
+            " (" +
+            percentuale +
+            "%). " +
+            (superata ? "Passed" : "Not passed") +
+            " (pass mark " +
+            soglia +
+            "%).",
     },
     passi: {
         titolo: "Step by step",

@@ -89,6 +89,8 @@ export default {
         copiato: "Collegamento copiato negli appunti.",
         daCopiare: "Copiare il collegamento dal campo.",
         troppoLunga: "La sessione è troppo lunga per stare in un collegamento.",
+        piuNuovo:
+            "Questo collegamento è di una versione più recente di questa pagina, che è più vecchia del file: il programma parte da capo.",
     },
     schema: {
         titolo: "Schema della memoria",
@@ -212,6 +214,8 @@ export default {
         salta: SALTA,
         giusta: "giusta",
         // The part itself: the score, the form's title, the live region.
+        punteggioAllaFine: "È una verifica: gli esiti e il punteggio arrivano alla fine.",
+        registrata: "Risposta registrata.",
         punteggio: ({ giuste, risposte, fatti, passi, saltate }) =>
             "Previsioni giuste: " +
             giuste +
@@ -517,6 +521,60 @@ export default {
                 one: "il nodo " + nomi + " resterebbe fuori dalla lista senza essere liberato.",
                 other: "i nodi " + nomi + " resterebbero fuori dalla lista senza essere liberati.",
             }),
+    },
+    esercitazione: {
+        segna: "Da qui, l'esercitazione",
+        condividi: "Condividi l'esercitazione",
+        segnato: "Segnato: i comandi che scrivi da qui saranno le domande dell'esercitazione.",
+        senzaSegno: "Segna prima da dove comincia l'esercitazione (Da qui, l'esercitazione).",
+        senzaVoci:
+            "Dopo il segno non c'è ancora un comando finito con la sua pausa: scrivine almeno uno.",
+        sogliaSbagliata: "La soglia deve essere un numero intero da 0 a 100.",
+        condivisa: ({ n }) =>
+            forma(n, {
+                one: "Collegamento dell'esercitazione pronto: 1 domanda.",
+                other: "Collegamento dell'esercitazione pronto: " + n + " domande.",
+            }),
+        titoloModulo: "Condividi l'esercitazione",
+        modo: "Modo",
+        verifica: "Verifica: gli esiti solo alla fine",
+        nome: "Chiedi il nome dello studente",
+        soglia: "Soglia per superarla (% di risposte giuste, da 0 a 100)",
+        crea: "Crea il collegamento",
+        annulla: "Annulla",
+        titolo: "Esercitazione",
+        chiediNome: "Scrivi il tuo nome per cominciare l'esercitazione.",
+        ilTuoNome: "Il tuo nome",
+        comincia: "Comincia",
+        nomeVuoto: "Scrivi il tuo nome prima di cominciare.",
+        studente: ({ nome }) => "Studente: " + nome,
+        domanda: ({ numero, totale }) => "Domanda " + numero + " di " + totale + ".",
+        finita: "Esercitazione finita: i comandi che scrivi ora sono esercizio libero.",
+        interrotta: "Esercitazione interrotta: il programma è ripartito.",
+        avanti: "Avanti",
+        esito: ({ numero, esito }) =>
+            "Domanda " +
+            numero +
+            ": " +
+            ({
+                giusto: "giusta",
+                sbagliato: "sbagliata",
+                saltato: "saltata",
+                "senza-domanda": "nessuna domanda per questo comando",
+            }[esito] || esito) +
+            ".",
+        risultato: ({ giuste, chieste, percentuale, superata, soglia }) =>
+            "Risposte giuste: " +
+            giuste +
+            " di " +
+            chieste +
+            " (" +
+            percentuale +
+            "%). " +
+            (superata ? "Superata" : "Non superata") +
+            " (soglia " +
+            soglia +
+            "%).",
     },
     passi: {
         titolo: "Passo per passo",

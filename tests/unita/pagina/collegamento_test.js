@@ -1,7 +1,10 @@
 // The fragment of a link that replays a session, under node (which has the
 // browser's CompressionStream and DecompressionStream): input carried there
 // and back whole; damaged, truncated, oversized and foreign fragments
-// refused with their reason; the older versions still read; a change of one
+// refused with their reason; the older versions still read; an exercise's
+// fragment there and back, refused where it is not what it must be, and
+// the items made from a session and its mark; a later version refused as
+// newer than the page; a change of one
 // character never read as other input; and the size of the link of a long
 // session.
 //
@@ -10,7 +13,9 @@ import assert from "node:assert";
 import zlib from "node:zlib";
 import { test } from "node:test";
 import * as collegamento from "../../../web/condivisione/collegamento.js";
-const { MARCA, MARCA_PEZZI, MARCA_MODI, ESTRANEO, TROPPO_LUNGO, DANNEGGIATO } = collegamento;
+import { dividi } from "../../../web/esercitazione/voci.js";
+const { MARCA, MARCA_PEZZI, MARCA_MODI, MARCA_ESERCITAZIONE } = collegamento;
+const { ESTRANEO, TROPPO_LUNGO, DANNEGGIATO, PIU_NUOVO } = collegamento;
 
 // A session: create the list, insert three values at the Testa end, print,
 // leave; each pause ended by a key, one by a tap (a space), Ctrl-D at the end.
@@ -121,6 +126,122 @@ test("round trips", async () => {
     }
 });
 
+// An exercise: a list made before the mark, then three commands to ask about.
+const ESERCITAZIONE = {
+    pezzi: ["1\n", "x", "3\n", "5\n", "x"],
+    voci: [
+        { righe: ["3\n", "7\n"], tasto: "x" },
+        { righe: ["4\n", "2\n", "2\n"], tasto: " " },
+        { righe: ["5\n"], tasto: "k" },
+    ],
+    modo: "prova",
+    verifica: true,
+    nome: false,
+    soglia: 60,
+};
+
+test("an exercise there and back", async () => {
+    const tabella = [
+        ESERCITAZIONE,
+        Object.assign({}, ESERCITAZIONE, {
+            modo: "fai-tu",
+            verifica: false,
+            nome: true,
+            soglia: 0,
+        }),
+        Object.assign({}, ESERCITAZIONE, { pezzi: [], soglia: 100 }),
+    ];
+    for (const esercitazione of tabella) {
+        const frammento = await collegamento.codificaEsercitazione(esercitazione, "en");
+        assert.match(frammento, /^lista4\.[A-Za-z0-9_-]+$/);
+        const { pezzi, ...resto } = esercitazione;
+        assert.deepStrictEqual(await collegamento.decodifica("#" + frammento), {
+            pezzi,
+            modi: [],
+            lingua: "en",
+            esercitazione: resto,
+        });
+    }
+    // Written by hand without a language: none.
+    assert.deepStrictEqual(
+        (await collegamento.decodifica(frammentoDi(MARCA_ESERCITAZIONE, ESERCITAZIONE))).lingua,
+        null
+    );
+});
+
+test("a session and its mark made into an exercise's items", () => {
+    const tabella = [
+        {
+            nome: "a mark at the menu",
+            pezzi: ["1\n", "x", "3\n", "7\n", "k", "5\n", " "],
+            segno: 2,
+            atteso: {
+                pezzi: ["1\n", "x"],
+                voci: [
+                    { righe: ["3\n", "7\n"], tasto: "k" },
+                    { righe: ["5\n"], tasto: " " },
+                ],
+            },
+        },
+        {
+            nome: "a mark at a pause: its key goes before the mark",
+            pezzi: ["1\n", "x", "3\n", "7\n", "k"],
+            segno: 1,
+            atteso: { pezzi: ["1\n", "x"], voci: [{ righe: ["3\n", "7\n"], tasto: "k" }] },
+        },
+        {
+            nome: "lines after the last pause, and the end of the input, are no item",
+            pezzi: ["1\n", "x", "5\n", "x", "3\n", null, "x"],
+            segno: 2,
+            atteso: { pezzi: ["1\n", "x"], voci: [{ righe: ["5\n"], tasto: "x" }] },
+        },
+        {
+            nome: "a mark before anything was read",
+            pezzi: ["1\n", "x"],
+            segno: 0,
+            atteso: { pezzi: [], voci: [{ righe: ["1\n"], tasto: "x" }] },
+        },
+        {
+            nome: "nothing after the mark",
+            pezzi: ["1\n", "x"],
+            segno: 2,
+            atteso: { pezzi: ["1\n", "x"], voci: [] },
+        },
+    ];
+    for (const { nome, pezzi, segno, atteso } of tabella) {
+        assert.deepStrictEqual(dividi(pezzi, segno), atteso, nome);
+    }
+});
+
+test("exercises refused", async () => {
+    const con = (cambio) =>
+        frammentoDi(MARCA_ESERCITAZIONE, Object.assign({}, ESERCITAZIONE, cambio));
+    const tabella = [
+        ["no items", { voci: [] }],
+        ["items not a list", { voci: "3\n" }],
+        ["an item without lines", { voci: [{ righe: [], tasto: "x" }] }],
+        ["an item without its key", { voci: [{ righe: ["3\n", "7\n"] }] }],
+        ["a line of the wrong kind", { voci: [{ righe: [3], tasto: "x" }] }],
+        ["a mode of another kind", { modo: "libero" }],
+        ["no mode", { modo: undefined }],
+        ["verifica not a boolean", { verifica: "no" }],
+        ["nome not a boolean", { nome: 1 }],
+        ["a pass mark below 0", { soglia: -1 }],
+        ["a pass mark above 100", { soglia: 101 }],
+        ["a pass mark not whole", { soglia: 50.5 }],
+        ["a pass mark as text", { soglia: "60" }],
+        ["no pieces before the mark", { pezzi: undefined }],
+        ["a language of the wrong kind", { lingua: 4 }],
+    ];
+    for (const [nome, cambio] of tabella) {
+        assert.deepStrictEqual(
+            await collegamento.decodifica(con(cambio)),
+            { motivo: DANNEGGIATO },
+            nome
+        );
+    }
+});
+
 test("fragments refused", async () => {
     const buono = await fragmentoDi(SESSIONE);
     const byte = byteDi(buono);
@@ -147,8 +268,20 @@ test("fragments refused", async () => {
         { nome: "a bare #", frammento: "#", esito: null },
         { nome: "a page's anchor", frammento: "#inizio", motivo: ESTRANEO },
         {
-            nome: "another version",
+            nome: "a session's body marked as an exercise",
             frammento: "#lista4." + buono.slice(MARCA.length),
+            motivo: DANNEGGIATO,
+        },
+        {
+            nome: "a later version",
+            frammento: "#lista5." + buono.slice(MARCA.length),
+            motivo: PIU_NUOVO,
+        },
+        { nome: "a much later version", frammento: "lista12.AAAA", motivo: PIU_NUOVO },
+        { nome: "a later version, no body", frammento: "#lista9.", motivo: PIU_NUOVO },
+        {
+            nome: "a version that never was",
+            frammento: "#lista0." + buono.slice(MARCA.length),
             motivo: ESTRANEO,
         },
         {
