@@ -46,7 +46,9 @@
 //     before the mark, then types each command's lines into the queue
 //     (console/coda.js) and asks about it in the mode set (esercizi/, which
 //     tells it how each ended); Avanti ends the pause; the keys of the field
-//     are held meanwhile (console/invio.js asks first).
+//     are held meanwhile (console/invio.js asks first). Once the last has
+//     ended, Consegna (esercitazione/consegna.js) saves the answers as a
+//     file, and the print lists them.
 //   #tema --> tema/: the page's colours, remembered (tema/primo.js puts
 //     them on the page in its head); #stampa --> the browser's print.
 //   #lingua, or a link's language --> lingua/scelta.js, the one writer of
@@ -77,6 +79,7 @@ import { avviaSalvaSessione } from "./condivisione/salva_sessione.js";
 import { avviaStampa } from "./condivisione/stampa.js";
 import { nuovoAlbero } from "./albero/albero.js";
 import { nuoviEsercizi } from "./esercizi/esercizi.js";
+import { nuovaConsegna } from "./esercitazione/consegna.js";
 import { nuovaCorsa } from "./esercitazione/corsa.js";
 import { nuovoSegno } from "./esercitazione/segno.js";
 import { nuoviPassi } from "./passi/passi.js";
@@ -144,7 +147,16 @@ function ridaiTasti() {
     }
 }
 const coda = nuovaCoda({ campo, registro, trascrizione });
-const corsa = nuovaCorsa(document, { coda, attesa, registro, esercizi });
+// The fragment the page was opened with, as the address gives it: a finished
+// exercise's file carries it (esercitazione/consegna.js).
+const consegna = nuovaConsegna(document, { frammento: location.hash.slice(1), ridaiTasti });
+const corsa = nuovaCorsa(document, {
+    coda,
+    attesa,
+    registro,
+    esercizi,
+    finita: (fatta) => consegna.pronta(fatta),
+});
 avviaInvio(document, {
     attesa,
     coda,

@@ -6,12 +6,15 @@
 // (which question fits the command, its right answer, the belief behind each
 // wrong option), the outcomes listed in order (in a written test only at the
 // end), the dialogue byte for byte the program's; a link of a later version
-// refused, nothing typed; the audit of the form and of the outcomes.
+// refused, nothing typed; the audit of the form and of the outcomes; a
+// finished exercise handed in (Consegna: the file, and the print).
 //
 // Usage: node esercitazione_test.js PATH/lista.html
 // Needs what the page's tests need.
 import assert from "node:assert";
 import childProcess from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import * as c from "./pagina_comune.js";
@@ -456,6 +459,238 @@ test("an exercise shared in each mode, with and without a test and a name, run b
             const secondo = await studente(link, scelte, m, [...risposte].reverse());
             assert.deepStrictEqual(insiemi(secondo), insiemi(primo));
         }
+    }
+    await chiudi(m.pagina);
+});
+
+// ---- Handing in --------------------------------------------------------------------------------
+
+// A step of the model, or the form's action for it, as the file lists an
+// action: addresses as numbers (0 for NULL, pStart and ceLista), the new
+// block at `nuovo`, an elem's value `valore`.
+function comeAzione(p, nuovo, valore) {
+    const numero = (x) => (x === "NULL" ? 0 : parseInt(x === NUOVO ? nuovo : x, 16));
+    if (p.tipo === "alloca") {
+        return { tipo: "alloca" };
+    }
+    const variabile = p.campo === "pStart" || p.campo === "ceLista";
+    const indirizzo = variabile ? 0 : numero(p.indirizzo);
+    if (p.tipo === "libera") {
+        return { tipo: "libera", indirizzo };
+    }
+    const v = p.campo === "elem" ? valore : p.campo === "ceLista" ? Number(p.dopo) : numero(p.dopo);
+    return { tipo: "scrive", indirizzo, campo: p.campo, valore: v };
+}
+
+// A field a step writes, as the page names it: pStart, ceLista or ADDR.campo.
+const campoScritto = (p, nuovo) =>
+    p.campo === "pStart" || p.campo === "ceLista"
+        ? p.campo
+        : (p.indirizzo === NUOVO ? nuovo : p.indirizzo) + "." + p.campo;
+
+// The wrong action of Fai tu's first item (an insertion at the Fondo end of
+// a list of two): pStart made NULL, which the command never writes.
+const AZIONE_SBAGLIATA = { tipo: "scrive", indirizzo: "pStart", campo: "pStart", dopo: "NULL" };
+
+// A student's run of the exercise at `link` (made with `scelte`) that ends
+// handed in: `risposte[k]` is what is done at item k ("giusta", "sbagliata",
+// "salta"; in Fai tu, "sbagliata" is AZIONE_SBAGLIATA then the steps, and
+// "mostrami" Mostrami at every step). Gives the page, the items the file
+// must hold ({voce, tipo, valore or azioni, esito, misconcezione}) and what
+// the print must show of each ({testo, data, giusta}: words the item must
+// show), and the time the run took, in seconds.
+async function consegnata(link, scelte, m, risposte) {
+    const pagina = await nuovaPagina({ bypassCSP: true });
+    const partita = Date.now();
+    await pagina.goto(link);
+    if (scelte.nome) {
+        await pagina.waitForSelector("#esercitazione[data-stato=nome]");
+        await pagina.fill("#nome-studente", "Ada <b>L</b>");
+        await pagina.keyboard.press("Enter");
+    }
+    const voci = [];
+    const stampate = [];
+    for (let k = 0; k < VOCI.length; ++k) {
+        const voce = m.voci[k];
+        await pagina.waitForFunction(
+            (n) =>
+                document.getElementById("esercitazione").dataset.domanda === String(n) &&
+                document.getElementById("console").dataset.attesa === "tasto",
+            k + 1
+        );
+        assert.ok(await pagina.isHidden("#consegna"), "Consegna before the end");
+        const l = await leggi(pagina);
+        const risposta = risposte[k];
+        if (scelte.modo === "prova") {
+            const [giusta, sbagliate] = voce.attese[l.domanda.tipo];
+            const nome = (v) => pagina.textContent(`#domanda .opzione[data-valore="${v}"]`);
+            const scelto =
+                risposta === "salta"
+                    ? null
+                    : risposta === "giusta"
+                      ? giusta
+                      : Object.keys(sbagliate).sort()[0];
+            stampate.push({
+                testo: await pagina.textContent("#domanda-testo"),
+                data: scelto === null ? "nessuna" : await nome(scelto),
+                giusta: await nome(giusta),
+            });
+            await pagina.click(
+                scelto === null ? "#salta" : `#domanda .opzione[data-valore="${scelto}"]`
+            );
+            voci.push({
+                voce: k + 1,
+                tipo: l.domanda.tipo,
+                valore: scelto,
+                esito: { giusta: "giusto", sbagliata: "sbagliato", salta: "saltato" }[risposta],
+                misconcezione: risposta === "sbagliata" ? sbagliate[scelto] : null,
+            });
+        } else {
+            const fatte = [];
+            if (risposta === "salta") {
+                await pagina.focus("#fai-tu [name=azione]");
+                await pagina.keyboard.press("Escape");
+            } else if (risposta === "mostrami") {
+                for (let i = 0; i < voce.previsti.length; ++i) {
+                    await pagina.click("#fai-tu-mostrami");
+                    fatte.push({ tipo: "mostrami" });
+                }
+            } else {
+                const azioni = [
+                    ...(risposta === "sbagliata" ? [AZIONE_SBAGLIATA] : []),
+                    ...voce.previsti,
+                ];
+                for (const p of azioni) {
+                    await fai(pagina, p, voce.nuovo, VOCI[k].valore);
+                    fatte.push(comeAzione(p, voce.nuovo, VOCI[k].valore));
+                }
+            }
+            const scritti = voce.previsti
+                .filter((p) => p.tipo === "scrive")
+                .map((p) => campoScritto(p, voce.nuovo));
+            stampate.push({
+                testo: "i passi del comando: " + voce.previsti.length + ".",
+                data: {
+                    sbagliata: ["pStart = NULL", ...scritti],
+                    mostrami: ["Mostrami"],
+                    giusta: scritti,
+                    salta: ["nessuna"],
+                }[risposta],
+                giusta: scritti,
+            });
+            // The belief behind a wrong action is the page's own, tested above.
+            await pagina.waitForSelector(`#esercitazione-esiti li:nth-child(${k + 1})`);
+            const li = await pagina.$(`#esercitazione-esiti li:nth-child(${k + 1})`);
+            voci.push({
+                voce: k + 1,
+                tipo: "fai-tu",
+                azioni: fatte,
+                esito: {
+                    giusta: "giusto",
+                    sbagliata: "sbagliato",
+                    mostrami: "sbagliato",
+                    salta: "saltato",
+                }[risposta],
+                misconcezione: await li.getAttribute("data-misconcezione"),
+            });
+        }
+        if (k < VOCI.length - 1) {
+            await pagina.click("#avanti-esercitazione");
+        }
+    }
+    await pagina.waitForSelector("#esercitazione[data-stato=finita]");
+    return { pagina, voci, stampate, durata: (Date.now() - partita) / 1000 };
+}
+
+test("a finished exercise handed in: its file, and its print", async () => {
+    const m = await maestro();
+    const casi = [
+        {
+            scelte: { modo: "prova", verifica: false, nome: true, soglia: 60 },
+            risposte: ["giusta", "sbagliata", "salta", "giusta", "giusta"],
+            nomeFile: "Ada-b-L-b",
+            nome: "Ada <b>L</b>",
+        },
+        {
+            scelte: { modo: "fai-tu", verifica: false, nome: false, soglia: 60 },
+            risposte: ["sbagliata", "mostrami", "salta", "giusta", "salta"],
+            nomeFile: "senza-nome",
+            nome: null,
+        },
+    ];
+    for (const { scelte, risposte, nomeFile, nome } of casi) {
+        const dove = scelte.modo;
+        const link = await condividi(m.pagina, scelte);
+        const { pagina, voci, stampate, durata } = await consegnata(link, scelte, m, risposte);
+        assert.ok(await pagina.isVisible("#consegna"), dove + ": no Consegna at the end");
+        const [scaricato] = await Promise.all([
+            pagina.waitForEvent("download"),
+            pagina.click("#consegna"),
+        ]);
+        const oggi = new Date();
+        const due = (n) => String(n).padStart(2, "0");
+        const data =
+            oggi.getFullYear() + "-" + due(oggi.getMonth() + 1) + "-" + due(oggi.getDate());
+        assert.strictEqual(
+            scaricato.suggestedFilename(),
+            "lista-consegna-" + nomeFile + "-" + data + ".json",
+            dove
+        );
+        const cartella = fs.mkdtempSync(path.join(os.tmpdir(), "lista-consegna-"));
+        await scaricato.saveAs(path.join(cartella, "consegna.json"));
+        const file = JSON.parse(fs.readFileSync(path.join(cartella, "consegna.json"), "utf8"));
+        fs.rmSync(cartella, { recursive: true });
+        const giuste = risposte.filter((r) => r === "giusta").length;
+        assert.ok(Number.isInteger(file.durata_s), dove + ": durata_s " + file.durata_s);
+        assert.ok(file.durata_s >= 0 && file.durata_s <= Math.ceil(durata), dove + ": durata_s");
+        assert.deepStrictEqual(
+            file,
+            {
+                formato: "lista-consegna",
+                versione: 1,
+                nome,
+                esercitazione: link.slice(link.indexOf("#") + 1),
+                risposte: voci,
+                punteggio: { giuste, voci: VOCI.length },
+                durata_s: file.durata_s,
+            },
+            dove
+        );
+        // The print: the name, the score, each item's question and answers, no control.
+        await pagina.emulateMedia({ media: "print" });
+        const stampa = await pagina.evaluate(() => ({
+            testo: document.body.innerText,
+            voci: Array.from(document.querySelectorAll("#consegna-risposte li"), (li) =>
+                li.checkVisibility() ? li.innerText : null
+            ),
+            controlli: Array.from(document.querySelectorAll("button, input, select, textarea"))
+                .filter((e) => e.checkVisibility())
+                .map((e) => e.id || e.outerHTML),
+        }));
+        assert.deepStrictEqual(stampa.controlli, [], dove + ": controls in print");
+        if (nome !== null) {
+            assert.ok(stampa.testo.includes("Studente: " + nome), dove + ": no name in print");
+        }
+        assert.match(stampa.testo, new RegExp("Risposte giuste: " + giuste + " di 5"), dove);
+        assert.strictEqual(stampa.voci.length, VOCI.length, dove + ": items in print");
+        stampate.forEach((s, k) => {
+            const voce = stampa.voci[k];
+            const riga = (inizio) => voce.split("\n").find((r) => r.startsWith(inizio)) || "";
+            const d = dove + ", item " + (k + 1) + ": " + voce;
+            assert.ok(voce !== null && voce.includes(s.testo), d);
+            for (const data of [].concat(s.data)) {
+                assert.ok(riga("Risposta data: ").includes(data), d + " lacks " + data);
+            }
+            for (const giusta of [].concat(s.giusta)) {
+                assert.ok(riga("Risposta giusta: ").includes(giusta), d + " lacks " + giusta);
+            }
+        });
+        await pagina.emulateMedia({ media: "screen" });
+        assert.ok(
+            await pagina.isHidden("#consegna-risposte"),
+            dove + ": the print's list on screen"
+        );
+        await chiudi(pagina);
     }
     await chiudi(m.pagina);
 });

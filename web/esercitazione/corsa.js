@@ -17,7 +17,10 @@
 // pass mark. What the student does after the end is free practice, outside
 // the score.
 //
-// nuovaCorsa(documento, {coda, attesa, registro, esercizi}) gives:
+// nuovaCorsa(documento, {coda, attesa, registro, esercizi, finita}):
+// finita({nome, esiti, inizio, fine}) hears once that the last item has
+// ended: the student's name (null where not asked), the outcomes in order,
+// and the times (ms) the first item began and the last ended. It gives:
 //   avvia(dati)      the exercise the page was opened with ({voci, modo,
 //                    verifica, nome, soglia}), or null for none;
 //   inAttesa(tipo)   the program waits for the student (attesa.js);
@@ -38,7 +41,7 @@ const PRONTA = "pronta"; // opened from a link, the replay not yet over
 const NOME_MASSIMO = 80;
 
 // A student's run in `documento` (see the top of this file).
-export function nuovaCorsa(documento, { coda, attesa, registro, esercizi }) {
+export function nuovaCorsa(documento, { coda, attesa, registro, esercizi, finita = () => {} }) {
     const elemento = (id) => documento.getElementById(id);
     const sezione = elemento("esercitazione");
     const testo = elemento("esercitazione-testo");
@@ -59,6 +62,7 @@ export function nuovaCorsa(documento, { coda, attesa, registro, esercizi }) {
     let nome = null;
     let avvii = 0;
     let nomeVuoto = false;
+    let inizio = null; // when the first item began, in ms
 
     // Writes the state on the section, and its words in the language in force.
     function scrivi() {
@@ -90,6 +94,9 @@ export function nuovaCorsa(documento, { coda, attesa, registro, esercizi }) {
     function digita() {
         digitata = true;
         esitoCorrente = null;
+        if (inizio === null) {
+            inizio = Date.now();
+        }
         sezione.dataset.domanda = String(indice + 1);
         scrivi();
         for (const riga of dati.voci[indice].righe) {
@@ -121,6 +128,7 @@ export function nuovaCorsa(documento, { coda, attesa, registro, esercizi }) {
             }
             esitiEl.risultato(esiti, dati.soglia);
             segnaStato(FINITA);
+            finita({ nome, esiti: esiti.slice(), inizio, fine: Date.now() });
         }
         avanti.hidden = false;
         avanti.focus({ preventScroll: true });

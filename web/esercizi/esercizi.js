@@ -37,7 +37,11 @@
 // alTermine({esito, misconcezione}) hears once of each command asked about
 // as its exercise ends: esito "giusto", "sbagliato" (misconcezione: the
 // belief the answer, or the first wrong action, showed, or null) or
-// "saltato". It gives:
+// "saltato"; with it `analisi`, the command as analysed (comando.js), and
+// `tipo`, the kind of question (domande.js) with `valore`, the option chosen
+// (null for none), or "fai-tu" with `azioni`, the actions done in order (as
+// giudizio.js takes them, and {tipo: "mostrami"} for each Mostrami). It
+// gives:
 //   attende(pausa)   the program waits for the student, at a pause when
 //                    `pausa`: a command may be asked about;
 //   inAttesa()       that wait is on the page: the question or the form,
@@ -71,6 +75,7 @@ import { riscontroAzione, riscontroPrevisione } from "./riscontro.js";
 export const PROVA = "prova";
 export const FAI_TU = "fai-tu";
 export const SALTATO = "saltato";
+export const MOSTRAMI = "mostrami";
 
 const ESC = "Escape";
 
@@ -118,9 +123,10 @@ export function nuoviEsercizi(documento, parti) {
     let modo = null; // the mode on: PROVA, FAI_TU or null
     let inVerifica = false; // a written test: the verdicts held back
     // The command being asked about: {analisi, modo, svelato, domanda (false
-    // where none fits), errori and misconcezione (Fai tu's wrong actions,
-    // the first one's belief), mostrato (Mostrami used)}; it waits for the
-    // student until svelato.
+    // where none fits), tipo (the question's kind), errori and misconcezione
+    // (Fai tu's wrong actions, the first one's belief), mostrato (Mostrami
+    // used), azioni (Fai tu's actions done)}; it waits for the student until
+    // svelato.
     let corrente = null;
     let conti = { giuste: 0, risposte: 0, fatti: 0, passi: 0, saltate: 0 };
     // Questions asked for each choice, so that the kinds that fit a command
@@ -198,12 +204,20 @@ export function nuoviEsercizi(documento, parti) {
         }
         corrente.svelato = true;
         if (corrente.domanda) {
-            alTermine(esito);
+            alTermine(Object.assign(rapporto(), esito));
         }
         segnaAttesa();
         passi.rilascia();
         trascrizione.rilascia();
         trascrizione.portaInVista();
+    }
+
+    // What the student did on the command asked about, for alTermine.
+    function rapporto() {
+        const { analisi, modo: inModo, tipo, azioni } = corrente;
+        return inModo === PROVA
+            ? { analisi, tipo, valore: null }
+            : { analisi, tipo: FAI_TU, azioni: azioni.slice() };
     }
 
     // The question or the form taken away, and the reveal.
@@ -246,6 +260,7 @@ export function nuoviEsercizi(documento, parti) {
         domande.set(a.scelta, volte + 1);
         const d = domanda(a, tipi[volte % tipi.length]);
         domandaMostrata = { analisi: a, tipo: d.tipo };
+        corrente.tipo = d.tipo;
         prova.chiedi(d, (scelta) => {
             // The answer on the question in the language in force.
             const fonte = () => {
@@ -269,6 +284,7 @@ export function nuoviEsercizi(documento, parti) {
             rivela({
                 esito: giusto ? GIUSTO : SBAGLIATO,
                 misconcezione: giusto ? null : r.misconcezione || null,
+                valore: scelta.valore,
             });
             ridaiTasti();
         });
@@ -329,6 +345,9 @@ export function nuoviEsercizi(documento, parti) {
                 return;
             }
             const a = corrente.analisi;
+            const fatta = Object.assign({}, azione);
+            delete fatta.testo;
+            corrente.azioni.push(fatta);
             // The action on the memory as it is now, kept for a change of language.
             const fatti = passi.fatti();
             const stato = copia(passi.stato());
@@ -362,6 +381,7 @@ export function nuoviEsercizi(documento, parti) {
             }
             faiTu.esito("");
             corrente.mostrato = true;
+            corrente.azioni.push({ tipo: MOSTRAMI });
             scriviRiscontro(testoFisso("esercizi.eccoIlPasso"));
             dici(parola("esercizi.ilPasso"));
             accetta(corrente.analisi);
@@ -441,6 +461,8 @@ export function nuoviEsercizi(documento, parti) {
                 errori: 0,
                 misconcezione: null,
                 mostrato: false,
+                tipo: null,
+                azioni: [],
             };
             trascrizione.trattieni();
             scriviRiscontro(null);

@@ -554,6 +554,17 @@ export default {
         domanda: ({ numero, totale }) => "Question " + numero + " of " + totale + ".",
         finita: "Exercise over: the commands you type now are free practice.",
         interrotta: "Exercise interrupted: the program started again.",
+        consegna: "Hand in",
+        domandaFaiTu: ({ n }) =>
+            "Do " +
+            forma(n, { one: "the step", other: "the " + n + " steps" }) +
+            " of the command.",
+        rispostaData: ({ risposta }) => "Answer given: " + risposta + ".",
+        rispostaGiusta: ({ risposta }) => "Right answer: " + risposta + ".",
+        nessuna: "none",
+        alloca: "allocate a block",
+        libera: ({ blocco }) => "free " + blocco,
+        mostrami: "Show me",
         avanti: "Next",
         esito: ({ numero, esito }) =>
             "Question " +

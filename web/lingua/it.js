@@ -551,6 +551,16 @@ export default {
         domanda: ({ numero, totale }) => "Domanda " + numero + " di " + totale + ".",
         finita: "Esercitazione finita: i comandi che scrivi ora sono esercizio libero.",
         interrotta: "Esercitazione interrotta: il programma è ripartito.",
+        consegna: "Consegna",
+        domandaFaiTu: ({ n }) =>
+            "Fai tu " +
+            forma(n, { one: "il passo del comando.", other: "i passi del comando: " + n + "." }),
+        rispostaData: ({ risposta }) => "Risposta data: " + risposta + ".",
+        rispostaGiusta: ({ risposta }) => "Risposta giusta: " + risposta + ".",
+        nessuna: "nessuna",
+        alloca: "alloca un blocco",
+        libera: ({ blocco }) => "libera " + blocco,
+        mostrami: "Mostrami",
         avanti: "Avanti",
         esito: ({ numero, esito }) =>
             "Domanda " +
