@@ -16,6 +16,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import * as c from "./pagina_comune.js";
+import { CPR, domandeAttese, LNA, NS, PLL, TEF, UDL } from "../comune/modello_domande.js";
 import { imparaNuovo, NUOVO, passiAttesi } from "../comune/modello_passi.js";
 import * as T from "../comune/testi.js";
 const { nuovaPagina, chiudi } = c;
@@ -89,69 +90,6 @@ function impara(m, elencati) {
     if (alloca) {
         imparaNuovo(m, alloca.split(" ")[1]);
     }
-}
-
-// ---- What each command is asked ------------------------------------------------------------
-
-const TEF = "testa-e-fondo";
-const NS = "nodo-sbagliato";
-const PLL = "perde-la-lista";
-const LNA = "libera-non-azzera";
-const CPR = "collega-prima-di-riempire";
-const UDL = "usa-dopo-libera";
-const PN = "pstart-e-un-nodo";
-
-// The questions that fit command `scelta` (at `pos`) on the list `prima`
-// ({catena: addresses from pStart, pStart}), its steps being `previsti`:
-// for each kind, the right answer and the belief behind each wrong option.
-function domandeAttese(prima, scelta, pos, previsti) {
-    const c0 = prima.catena;
-    const n = c0.length;
-    const pn = (i) => (i < 0 ? "pStart" : c0[i] + ".pnext");
-    let pStartDopo = prima.pStart;
-    for (const p of previsti) {
-        if (p.campo === "pStart") {
-            pStartDopo = p.dopo;
-        }
-    }
-    const tipi = {};
-    const pstart = {
-        1: () =>
-            Object.assign({ nuovo: PN }, prima.pStart !== "NULL" ? { [prima.pStart]: LNA } : {}),
-        2: () => (n > 0 ? { [c0[0]]: TEF } : { NULL: PN }),
-        3: () => (n > 0 ? { nuovo: TEF } : { NULL: PN }),
-        5: () => ({ [c0[0]]: n > 1 ? TEF : UDL }),
-        6: () => (n > 1 ? { [c0[1]]: TEF } : { [c0[0]]: UDL }),
-        9: () => ({ NULL: LNA }),
-    };
-    if (pstart[scelta]) {
-        tipi.pstart = [pStartDopo, pstart[scelta]()];
-    }
-    if (n > 1 && scelta === 5) {
-        tipi.liberato = [c0[0], { [c0[n - 1]]: TEF }];
-    } else if (n > 1 && scelta === 6) {
-        tipi.liberato = [c0[n - 1], { [c0[0]]: TEF }];
-    } else if (scelta === 7) {
-        tipi.liberato = [c0[pos - 1], { [c0[pos - 2]]: NS, [c0[pos]]: NS }];
-    }
-    if (n > 0 && scelta === 2) {
-        tipi.ripuntato = ["pStart", { [pn(n - 1)]: TEF }];
-    } else if (n > 0 && scelta === 3) {
-        tipi.ripuntato = [
-            pn(n - 1),
-            Object.assign({ pStart: TEF }, n > 1 ? { [pn(n - 2)]: NS } : {}),
-        ];
-    } else if (scelta === 4) {
-        tipi.ripuntato = [pn(pos - 2), { [pn(pos - 1)]: NS, [pn(pos - 3)]: NS }];
-    } else if (n > 1 && scelta === 6) {
-        tipi.ripuntato = [pn(n - 2), { pStart: TEF, [pn(n - 1)]: UDL }];
-    }
-    if (scelta === 2 || scelta === 3 || scelta === 4) {
-        const campo = scelta === 4 ? pn(pos - 2) : scelta === 3 && n > 0 ? pn(n - 1) : "pStart";
-        const teneva = scelta === 4 || (scelta === 2 && n > 0);
-        tipi.ordine = ["nuovo.pnext", { [campo]: teneva ? PLL : CPR }];
-    }
-    return tipi;
 }
 
 // ---- Mettiti alla prova ---------------------------------------------------------------------
@@ -985,22 +923,7 @@ test("the audit finds nothing and the page fits, in both modes", async () => {
     for (const { nome, ...opzioni } of c.SCHERMI_STRETTI) {
         const pagina = await nuovaPagina(Object.assign({ bypassCSP: true }, opzioni));
         await c.conLista(pagina, INDIRIZZO, [1.5, -3, 7.25]);
-        await pagina.click("#modo-prova");
-        await pagina.focus("#riga");
-        await c.invia(pagina, "7");
-        await c.invia(pagina, "2");
-        await c.aspetta(pagina, "tasto");
-        await c.controllaAudit(pagina, nome + ", a question");
-        await pagina.click("#domanda .opzione >> nth=0");
-        await c.controllaAudit(pagina, nome + ", answered");
-        await pagina.focus("#riga");
-        await c.continua(pagina);
-        await pagina.click("#modo-fai-tu");
-        await pagina.focus("#riga");
-        await c.invia(pagina, "2");
-        await c.invia(pagina, "4");
-        await c.aspetta(pagina, "tasto");
-        await pagina.click("#fai-tu button[type=submit]");
+        await c.auditEsercizi(pagina, nome);
         await c.controllaAudit(pagina, nome + ", Fai tu");
         await c.controllaLarghezza(pagina, nome);
         await chiudi(pagina);

@@ -234,6 +234,29 @@ async function controllaAudit(pagina, quando) {
     assert.deepStrictEqual(violazioni, [], quando);
 }
 
+// The audit, `quando` naming where, as the exercises show the most on a
+// list of three nodes (as conLista makes it, at its menu): a question of
+// Mettiti alla prova asked and answered, then the form of Fai tu after a
+// wrong action, which it leaves open.
+async function auditEsercizi(pagina, quando) {
+    await pagina.click("#modo-prova");
+    await pagina.focus("#riga");
+    await invia(pagina, "7");
+    await invia(pagina, "2");
+    await aspetta(pagina, "tasto");
+    await controllaAudit(pagina, quando + ", a question");
+    await pagina.click("#domanda .opzione >> nth=0");
+    await controllaAudit(pagina, quando + ", answered");
+    await pagina.focus("#riga");
+    await continua(pagina);
+    await pagina.click("#modo-fai-tu");
+    await pagina.focus("#riga");
+    await invia(pagina, "2");
+    await invia(pagina, "4");
+    await aspetta(pagina, "tasto");
+    await pagina.click("#fai-tu button[type=submit]");
+}
+
 // The program's instances in `pagina`, as the page makes them: from then
 // on window.listaModuli holds each (emscripten's Module), in order, so that
 // a test can call the page's host as the program does. Call it before the
@@ -378,6 +401,7 @@ export {
     incolla,
     incollaTesto,
     controllaAudit,
+    auditEsercizi,
     avviaBrowser,
     stato,
     aspetta,
