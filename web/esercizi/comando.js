@@ -18,6 +18,7 @@
 // `prima` is {ceLista, pStart, blocchi: Map from address to {elem, pnext}}.
 import { parola } from "../lingua/lingua.js";
 import { catenaDa } from "../memoria/catena.js";
+import { nomeInCatena } from "../memoria/modello.js";
 import { esadecimale } from "../schema/parole.js";
 import {
     ALLOCA,
@@ -41,12 +42,6 @@ export function detto(valore) {
         : valore;
 }
 
-// "nodo 2", "nodo 1, Fondo": the node at `i` (from 0) of a chain of `n`,
-// in the language in force.
-export function nomeNodo(i, n) {
-    return parola("esercizi.nodo", { numero: i + 1, fondo: i === 0, testa: i === n - 1 });
-}
-
 // The words that name a block after its address: the node at `i` of a
 // chain of `n` ("nodo 1, Fondo", "nodo 3: il nuovo nodo"), or for a block
 // off the chain (`i` -1) "il nuovo nodo" or "non collegato"; "liberato"
@@ -58,7 +53,7 @@ export function paroleBlocco(i, n, { nuovo, liberato }) {
     if (i < 0) {
         return parola(nuovo ? "esercizi.bloccoNuovo" : "esercizi.bloccoSciolto");
     }
-    const nodo = nomeNodo(i, n);
+    const nodo = nomeInCatena(i, n);
     return nuovo ? parola("esercizi.nodoNuovo", { nodo }) : nodo;
 }
 

@@ -12,7 +12,8 @@
 import { parola } from "../lingua/lingua.js";
 import { esadecimale } from "../schema/parole.js";
 import { eVariabile, ignoto, NULLO, P_START, PNEXT, SCELTE } from "../vocabolario.js";
-import { detto, inOrdine, nomeCampo, nomeNodo, nomePuntatore, NUOVO } from "./comando.js";
+import { nomeInCatena } from "../memoria/modello.js";
+import { detto, inOrdine, nomeCampo, nomePuntatore, NUOVO } from "./comando.js";
 import * as M from "./misconcezioni.js";
 
 export const PSTART = "pstart";
@@ -32,7 +33,7 @@ function dove(a, indirizzo) {
     if (i < 0) {
         return " (" + parola("esercizi.doveLiberata") + ")";
     }
-    return " (" + nomeNodo(i, a.catena.length) + ")";
+    return " (" + nomeInCatena(i, a.catena.length) + ")";
 }
 
 // An option for the pointer value `indirizzo`.

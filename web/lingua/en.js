@@ -238,10 +238,6 @@ export default {
         valoreDi: ({ campo }) => "Value of " + campo,
         // The names of the blocks, the fields and the new block.
         nuovo: "new",
-        nodo: ({ numero, fondo, testa }) =>
-            "node " +
-            numero +
-            (fondo && testa ? ", Fondo and Testa" : fondo ? ", Fondo" : testa ? ", Testa" : ""),
         nodoNuovo: ({ nodo }) => nodo + ": the new node",
         bloccoNuovo: "the new node",
         bloccoLiberato: "freed",

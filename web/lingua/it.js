@@ -245,10 +245,6 @@ export default {
         valoreDi: ({ campo }) => "Valore di " + campo,
         // The names of the blocks, the fields and the new block.
         nuovo: "nuovo",
-        nodo: ({ numero, fondo, testa }) =>
-            "nodo " +
-            numero +
-            (fondo && testa ? ", Fondo e Testa" : fondo ? ", Fondo" : testa ? ", Testa" : ""),
         nodoNuovo: ({ nodo }) => nodo + ": il nuovo nodo",
         bloccoNuovo: "il nuovo nodo",
         bloccoLiberato: "liberato",
