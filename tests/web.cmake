@@ -44,6 +44,8 @@ lista_test_node(passi tests/unita/pagina/passi_test.js)
 lista_test_node(albero tests/unita/pagina/albero_test.js)
 lista_test_node(modello tests/unita/pagina/modello_test.js)
 lista_test_node(esercizi tests/unita/pagina/esercizi_test.js)
+# A hand-in's file read back, the class's register as CSV, the chart's counts.
+lista_test_node(correzione tests/unita/pagina/correzione_test.js)
 # The catalogues of the page's words, in Italian and English.
 lista_test_node(lingua tests/unita/pagina/lingua_test.js)
 
@@ -60,6 +62,8 @@ lista_test_node(albero_pagina tests/pagina/albero_test.js ${LISTA_PAGINA})
 lista_test_node(esercizi_pagina tests/pagina/esercizi_test.js ${LISTA_PAGINA})
 # An exercise shared by a teacher's page and run on students' pages.
 lista_test_node(esercitazione_pagina tests/pagina/esercitazione_test.js ${LISTA_PAGINA})
+# A class's hand-ins corrected on the teacher's page, each replayed.
+lista_test_node(correzione_pagina tests/pagina/correzione_test.js ${LISTA_PAGINA})
 # Each mistake of the exercises' table made on the page, in both modes; the
 # page's texts in the accessibility tree after pastes and commands.
 lista_test_node(sbagli_pagina tests/pagina/sbagli_test.js ${LISTA_PAGINA})
@@ -76,7 +80,9 @@ lista_test_node(benchmark_albero bench/albero_bench.js ${LISTA_PAGINA})
 lista_test_node(benchmark_esercizi bench/esercizi_bench.js ${LISTA_PAGINA} --runs 3)
 # The keys of a 4-step insertion in Fai tu, by keyboard alone.
 lista_test_node(benchmark_tasti bench/tasti_bench.js ${LISTA_PAGINA})
+# Thirty hand-ins of ten items corrected, each replayed: within 10 s.
+lista_test_node(benchmark_correzione bench/correzione_bench.js ${LISTA_PAGINA} --runs 1)
 set_tests_properties(pagina schema_pagina passi_pagina condividi primo_schermo albero_pagina
-                     esercizi_pagina esercitazione_pagina sbagli_pagina accessibilita_pagina tema_pagina lingua_pagina
-                     benchmark_passi benchmark_albero benchmark_esercizi benchmark_tasti
+                     esercizi_pagina esercitazione_pagina correzione_pagina sbagli_pagina accessibilita_pagina tema_pagina lingua_pagina
+                     benchmark_passi benchmark_albero benchmark_esercizi benchmark_tasti benchmark_correzione
                      PROPERTIES TIMEOUT 300)

@@ -49,6 +49,12 @@
 //     are held meanwhile (console/invio.js asks first). Once the last has
 //     ended, Consegna (esercitazione/consegna.js) saves the answers as a
 //     file, and the print lists them.
+//   #correggi-consegne, or the fragment #correggi --> correzione/: each
+//     hand-in chosen or dropped is read, its exercise replayed in a new run
+//     of the program out of sight (correzione/replica.js, the same queue
+//     and recording the visible run uses) and its answers judged again
+//     (correzione/rigiudizio.js); the class's register, its chart and its
+//     CSV are written from those results.
 //   #tema --> tema/: the page's colours, remembered (tema/primo.js puts
 //     them on the page in its head); #stampa --> the browser's print.
 //   #lingua, or a link's language --> lingua/scelta.js, the one writer of
@@ -79,6 +85,8 @@ import { avviaSalvaSessione } from "./condivisione/salva_sessione.js";
 import { avviaStampa } from "./condivisione/stampa.js";
 import { nuovoAlbero } from "./albero/albero.js";
 import { nuoviEsercizi } from "./esercizi/esercizi.js";
+import { CORREGGI } from "./condivisione/collegamento.js";
+import { nuovaCorrezione } from "./correzione/correzione.js";
 import { nuovaConsegna } from "./esercitazione/consegna.js";
 import { nuovaCorsa } from "./esercitazione/corsa.js";
 import { nuovoSegno } from "./esercitazione/segno.js";
@@ -181,6 +189,14 @@ avviaSalvaSessione(document, {
     ridaiTasti,
     primaDiSalvare: () => esercizi.chiudi(),
 });
+// A teacher's correction of hand-ins, each replayed in a run of its own.
+const correzione = nuovaCorrezione(document, {
+    programma: { compilato: window.listaCompilato, crea: () => window.creaProgramma },
+    ridaiTasti,
+});
+if (location.hash === "#" + CORREGGI) {
+    correzione.apri();
+}
 avviaSalvaSchema(document, { schema, ridaiTasti });
 avviaStampa(document, { ridaiTasti });
 nuovoTema(window, archivioDi(window));

@@ -21,6 +21,9 @@
 // student is asked. A fragment marked as a later version than these
 // ("lista5." and on) is refused as PIU_NUOVO: the page is older than it.
 //
+// The fragment CORREGGI is the page's own: it opens the correction of
+// hand-ins (correzione/), and is no link to replay.
+//
 // Reading a fragment never throws and never percent-decodes it (an address
 // gives its fragment back percent-encoded): a fragment that is not ours, one
 // longer than FRAMMENTO_MASSIMO (refused before any decoding), one whose
@@ -48,6 +51,8 @@ export const ESTRANEO = "estraneo";
 export const TROPPO_LUNGO = "troppo-lungo";
 export const DANNEGGIATO = "danneggiato";
 export const PIU_NUOVO = "piu-nuovo";
+// The page's own fragment that opens the correction.
+export const CORREGGI = "correggi";
 
 // The modes an exercise may ask in.
 const MODI_ESERCITAZIONE = ["prova", "fai-tu"];
@@ -220,10 +225,10 @@ function contenuto(marca, dati) {
 // lingua} for one of ours (no modes and a null language where an older one
 // carries none; an exercise's with its `esercitazione` too), {motivo}
 // (ESTRANEO, TROPPO_LUNGO, DANNEGGIATO or PIU_NUOVO) for one refused, null
-// for an empty one.
+// for an empty one and for CORREGGI.
 export async function decodifica(frammento) {
     const testo = String(frammento).replace(/^#/, "");
-    if (testo === "") {
+    if (testo === "" || testo === CORREGGI) {
         return null;
     }
     if (testo.length > FRAMMENTO_MASSIMO) {

@@ -64,6 +64,7 @@
 //                    student.
 import { allaLingua, parola } from "../lingua/lingua.js";
 import { catenaDa } from "../memoria/catena.js";
+import { copiaStato } from "../passi/registrazione.js";
 import { LIBERA } from "../vocabolario.js";
 import { analizza, paroleBlocco } from "./comando.js";
 import { domanda, tipiPossibili } from "./domande.js";
@@ -81,15 +82,6 @@ const ESC = "Escape";
 
 // #riscontro's words that are one text of the catalogue, `chiave`.
 const testoFisso = (chiave) => () => ({ testo: parola(chiave), misconcezione: null });
-
-// A copy of the state `stato` (passi.stato()'s, which the next step changes).
-function copia(stato) {
-    return {
-        ceLista: stato.ceLista,
-        pStart: stato.pStart,
-        blocchi: new Map(Array.from(stato.blocchi, ([k, b]) => [k, Object.assign({}, b)])),
-    };
-}
 
 // The blocks `blocchi` (addresses) named in words as the drawing names
 // them, for the form: {indirizzo, nome, nuovo}. `catena` is the chain of
@@ -350,7 +342,7 @@ export function nuoviEsercizi(documento, parti) {
             corrente.azioni.push(fatta);
             // The action on the memory as it is now, kept for a change of language.
             const fatti = passi.fatti();
-            const stato = copia(passi.stato());
+            const stato = copiaStato(passi.stato());
             const fonte = () => riscontroAzione(a, fatti, stato, azione);
             const r = fonte();
             if (r.esito !== GIUSTO) {

@@ -586,6 +586,56 @@ export default {
             soglia +
             "%).",
     },
+    correzione: {
+        correggi: "Correct the hand-ins",
+        titolo: "Correcting the hand-ins",
+        scegli: "Hand-ins to correct (.json files, one or more; you can drop them here)",
+        nessuna: "Choose the hand-ins' files: each is done again in the program and judged again.",
+        inCorso: ({ fatte, totale }) => "Correcting the hand-ins: " + fatte + " of " + totale + ".",
+        fatte: ({ n }) =>
+            forma(n, {
+                one: "1 hand-in corrected.",
+                other: n + " hand-ins corrected.",
+            }),
+        registro: "The class's register",
+        colonna: ({ colonna }) =>
+            ({ nome: "Student", verifica: "Check", punteggio: "Score", nota: "Note" })[colonna] ||
+            String(colonna),
+        verifica: ({ verifica }) =>
+            ({ ok: "checked", alterata: "altered", illeggibile: "unreadable" })[verifica] ||
+            String(verifica),
+        punteggio: ({ giuste, chieste }) => giuste + " of " + chieste,
+        senzaNome: "(no name)",
+        motivo: ({ motivo }) =>
+            ({
+                estraneo: "The file is not a hand-in of this page.",
+                danneggiata:
+                    "The file is cut short or edited by hand: it cannot be read as a hand-in.",
+                "piu-nuova": "The hand-in is of a later version: this page is older than the file.",
+                diversa:
+                    "The file's verdicts or score differ from the replay's: the replay's count.",
+                "non-adatta":
+                    "The file's answers do not fit the exercise's questions: the replay's verdicts count.",
+                incompleta: "The program does not reach every question of the hand-in's exercise.",
+                "non-letto": "The file cannot be read.",
+            })[motivo] || String(motivo),
+        misconcezione: ({ id }) =>
+            ({
+                "testa-e-fondo": "Fondo and Testa swapped",
+                "nodo-sbagliato": "Wrong node",
+                "perde-la-lista": "List lost",
+                "libera-non-azzera": "delete clears the pointer",
+                "collega-prima-di-riempire": "Linked before filled",
+                perdita: "Memory leak",
+                "usa-dopo-libera": "Use after delete",
+                "pstart-e-un-nodo": "pStart taken for a node",
+                "valore-sbagliato": "Wrong value",
+            })[id] || String(id),
+        grafico: "Students by belief",
+        graficoVoce: ({ nome, studenti }) => nome + " " + studenti,
+        graficoTesto: ({ elenco }) => "Students who showed each belief: " + elenco + ".",
+        esporta: "Export CSV",
+    },
     passi: {
         titolo: "Step by step",
         indietro: "Step back",

@@ -582,6 +582,61 @@ export default {
             soglia +
             "%).",
     },
+    correzione: {
+        correggi: "Correggi le consegne",
+        titolo: "Correzione delle consegne",
+        scegli: "Consegne da correggere (file .json, anche più d'uno; puoi trascinarli qui)",
+        nessuna:
+            "Scegli i file delle consegne: ciascuna è rifatta nel programma e giudicata di nuovo.",
+        inCorso: ({ fatte, totale }) => "Correggo le consegne: " + fatte + " di " + totale + ".",
+        fatte: ({ n }) =>
+            forma(n, {
+                one: "Corretta 1 consegna.",
+                other: "Corrette " + n + " consegne.",
+            }),
+        registro: "Registro della classe",
+        colonna: ({ colonna }) =>
+            ({ nome: "Studente", verifica: "Verifica", punteggio: "Punteggio", nota: "Nota" })[
+                colonna
+            ] || String(colonna),
+        verifica: ({ verifica }) =>
+            ({ ok: "verificata", alterata: "alterata", illeggibile: "illeggibile" })[verifica] ||
+            String(verifica),
+        punteggio: ({ giuste, chieste }) => giuste + " di " + chieste,
+        senzaNome: "(senza nome)",
+        motivo: ({ motivo }) =>
+            ({
+                estraneo: "Il file non è una consegna di questa pagina.",
+                danneggiata:
+                    "Il file è incompleto o modificato a mano: non si può leggere come consegna.",
+                "piu-nuova":
+                    "La consegna è di una versione più nuova: questa pagina è più vecchia del file.",
+                diversa:
+                    "Esiti o punteggio del file diversi da quelli della riproduzione: valgono questi.",
+                "non-adatta":
+                    "Le risposte del file non corrispondono alle domande dell'esercitazione: valgono gli esiti della riproduzione.",
+                incompleta:
+                    "Il programma non arriva a tutte le domande dell'esercitazione della consegna.",
+                "non-letto": "Il file non si può leggere.",
+            })[motivo] || String(motivo),
+        misconcezione: ({ id }) =>
+            ({
+                "testa-e-fondo": "Fondo e Testa scambiati",
+                "nodo-sbagliato": "Nodo sbagliato",
+                "perde-la-lista": "Lista persa",
+                "libera-non-azzera": "delete azzera il puntatore",
+                "collega-prima-di-riempire": "Collegato prima di riempirlo",
+                perdita: "Perdita di memoria",
+                "usa-dopo-libera": "Uso dopo delete",
+                "pstart-e-un-nodo": "pStart preso per un nodo",
+                "valore-sbagliato": "Valore sbagliato",
+            })[id] || String(id),
+        grafico: "Studenti per convinzione",
+        graficoVoce: ({ nome, studenti }) => nome + " " + studenti,
+        graficoTesto: ({ elenco }) =>
+            "Studenti che hanno mostrato ciascuna convinzione: " + elenco + ".",
+        esporta: "Esporta CSV",
+    },
     passi: {
         titolo: "Passo per passo",
         indietro: "Passo indietro",

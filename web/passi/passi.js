@@ -42,7 +42,7 @@ import { eVariabile, SCRIVE } from "../vocabolario.js";
 import { nuovoCodice } from "./codice.js";
 import { frase, valore } from "./frasi.js";
 import { statoPassato } from "./passato.js";
-import { nuovaRegistrazione } from "./registrazione.js";
+import { copiaStato, nuovaRegistrazione } from "./registrazione.js";
 import { esadecimale } from "../schema/parole.js";
 import { allaLingua, parola } from "../lingua/lingua.js";
 
@@ -270,12 +270,7 @@ export function nuoviPassi(documento, schema) {
             trattenuto = { comando, da, a };
             mostrato = { comando: -1, numero: -1, elementi: [] };
             r.vai(da);
-            const s = r.stato();
-            const prima = {
-                ceLista: s.ceLista,
-                pStart: s.pStart,
-                blocchi: new Map(Array.from(s.blocchi, ([k, b]) => [k, Object.assign({}, b)])),
-            };
+            const prima = copiaStato(r.stato());
             const passi = [];
             for (let i = da; i < a; ++i) {
                 passi.push(r.passo(i));

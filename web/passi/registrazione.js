@@ -25,6 +25,16 @@ import {
 // A field not written since its block was allocated.
 export { NON_SCRITTO };
 
+// A copy of the state `stato` (as stato() gives it, which the next vai()
+// changes), to keep.
+export function copiaStato(stato) {
+    return {
+        ceLista: stato.ceLista,
+        pStart: stato.pStart,
+        blocchi: new Map(Array.from(stato.blocchi, ([k, b]) => [k, Object.assign({}, b)])),
+    };
+}
+
 // ---- One session's steps ---------------------------------------------------------------
 
 // A step: {tipo: "alloca" | "scrive" | "libera", indirizzo (the block's

@@ -1,0 +1,75 @@
+// The class's chart, #grafico-classe: for each belief, how many students
+// showed it at least once in the replay's answers, as a bar; the same
+// figures in words in its caption (#grafico-classe-testo), which is the
+// chart's name for a screen reader.
+//
+// studentiPerMisconcezione(righe) gives [{id, studenti}] in the beliefs'
+// order; disegnaGrafico(documento, righe) draws them, in the language in
+// force.
+import { MISCONCEZIONI } from "../esercizi/misconcezioni.js";
+import { parola } from "../lingua/lingua.js";
+import { contiMisconcezioni } from "./tabella.js";
+
+const SVG = "http://www.w3.org/2000/svg";
+const LARGHEZZA = 640;
+const RIGA = 26; // the height of one bar's line
+const ETICHETTA = 260; // the width of the beliefs' names
+const CIFRE = 40; // the width of the figure after a bar
+
+// For each belief, the students who showed it (see the top of this file).
+export function studentiPerMisconcezione(righe) {
+    const lette = righe.filter((r) => r.esiti !== null);
+    return MISCONCEZIONI.map((id) => ({
+        id,
+        studenti: lette.filter((r) => contiMisconcezioni(r).get(id) > 0).length,
+    }));
+}
+
+// Draws the chart of `righe` into `documento`'s #grafico-classe.
+export function disegnaGrafico(documento, righe) {
+    const svg = documento.getElementById("grafico-classe");
+    const testo = documento.getElementById("grafico-classe-testo");
+    const dati = studentiPerMisconcezione(righe);
+    const massimo = Math.max(1, ...dati.map((d) => d.studenti));
+    const lunghezza = LARGHEZZA - ETICHETTA - CIFRE;
+    const elemento = (nome, attributi, contenuto = null) => {
+        const e = documento.createElementNS(SVG, nome);
+        for (const [k, v] of Object.entries(attributi)) {
+            e.setAttribute(k, String(v));
+        }
+        if (contenuto !== null) {
+            e.textContent = contenuto;
+        }
+        return e;
+    };
+    const parti = dati.flatMap(({ id, studenti }, i) => {
+        const y = i * RIGA;
+        const nome = parola("correzione.misconcezione", { id });
+        return [
+            elemento("text", { x: ETICHETTA - 8, y: y + 17, "text-anchor": "end" }, nome),
+            elemento("rect", {
+                x: ETICHETTA,
+                y: y + 5,
+                width: Math.round((lunghezza * studenti) / massimo),
+                height: RIGA - 10,
+                class: "barra-grafico",
+                "data-misconcezione": id,
+                "data-studenti": studenti,
+            }),
+            elemento(
+                "text",
+                { x: ETICHETTA + Math.round((lunghezza * studenti) / massimo) + 6, y: y + 17 },
+                String(studenti)
+            ),
+        ];
+    });
+    svg.setAttribute("viewBox", "0 0 " + LARGHEZZA + " " + dati.length * RIGA);
+    svg.replaceChildren(...parti);
+    const voci = dati.map(({ id, studenti }) =>
+        parola("correzione.graficoVoce", {
+            nome: parola("correzione.misconcezione", { id }),
+            studenti,
+        })
+    );
+    testo.textContent = parola("correzione.graficoTesto", { elenco: voci.join("; ") });
+}
