@@ -48,6 +48,9 @@ lista_test_node(esercizi tests/unita/pagina/esercizi_test.js)
 lista_test_node(correzione tests/unita/pagina/correzione_test.js)
 # The catalogues of the page's words, in Italian and English.
 lista_test_node(lingua tests/unita/pagina/lingua_test.js)
+# What the page hands a course's LMS: the package's ZIP, the page's template
+# of itself, suspend_data, the score, the status, the time, the API's calls.
+lista_test_node(scorm tests/unita/pagina/scorm_test.js)
 
 # The page in Chromium: as a student uses it; its memory drawing; its steps
 # against a model of the list; sharing and saving; the first screen; the
@@ -62,6 +65,9 @@ lista_test_node(albero_pagina tests/pagina/albero_test.js ${LISTA_PAGINA})
 lista_test_node(esercizi_pagina tests/pagina/esercizi_test.js ${LISTA_PAGINA})
 # An exercise shared by a teacher's page and run on students' pages.
 lista_test_node(esercitazione_pagina tests/pagina/esercitazione_test.js ${LISTA_PAGINA})
+# The exercise as a course package, run in a frame under an LMS's SCORM 1.2
+# runtime over loopback HTTP.
+lista_test_node(scorm_pagina tests/pagina/scorm_test.js ${LISTA_PAGINA})
 # A class's hand-ins corrected on the teacher's page, each replayed.
 lista_test_node(correzione_pagina tests/pagina/correzione_test.js ${LISTA_PAGINA})
 # Each mistake of the exercises' table made on the page, in both modes; the
@@ -83,6 +89,6 @@ lista_test_node(benchmark_tasti bench/tasti_bench.js ${LISTA_PAGINA})
 # Thirty hand-ins of ten items corrected, each replayed: within 10 s.
 lista_test_node(benchmark_correzione bench/correzione_bench.js ${LISTA_PAGINA} --runs 1)
 set_tests_properties(pagina schema_pagina passi_pagina condividi primo_schermo albero_pagina
-                     esercizi_pagina esercitazione_pagina correzione_pagina sbagli_pagina accessibilita_pagina tema_pagina lingua_pagina
+                     esercizi_pagina esercitazione_pagina correzione_pagina scorm_pagina sbagli_pagina accessibilita_pagina tema_pagina lingua_pagina
                      benchmark_passi benchmark_albero benchmark_esercizi benchmark_tasti benchmark_correzione
                      PROPERTIES TIMEOUT 300)

@@ -49,6 +49,16 @@
 //     are held meanwhile (console/invio.js asks first). Once the last has
 //     ended, Consegna (esercitazione/consegna.js) saves the answers as a
 //     file, and the print lists them.
+//   an exercise inside a course's LMS (scorm/): the teacher's #scarica-scorm
+//     saves it as a package (scorm/pacchetto.js: the manifest and the page,
+//     made again from its own template, scorm/pagina_propria.js); a
+//     student's page that finds the LMS's API (scorm/api.js) takes the name
+//     from it, and, in a session taken up again, the input of the items
+//     already ended is replayed after the link's and the run goes on from
+//     there (their outcomes, and the questions asked per choice, kept);
+//     each item that ends (esercitazione/corsa.js) is reported to the LMS
+//     (scorm/corso.js), and the session is finished at the end or when the
+//     page is left.
 //   #correggi-consegne, or the fragment #correggi --> correzione/: each
 //     hand-in chosen or dropped is read, its exercise replayed in a new run
 //     of the program out of sight (correzione/replica.js, the same queue
@@ -89,6 +99,8 @@ import { CORREGGI } from "./condivisione/collegamento.js";
 import { nuovaCorrezione } from "./correzione/correzione.js";
 import { nuovaConsegna } from "./esercitazione/consegna.js";
 import { nuovaCorsa } from "./esercitazione/corsa.js";
+import { nuovoCorso } from "./scorm/corso.js";
+import { nuovoPacchetto } from "./scorm/pacchetto.js";
 import { nuovoSegno } from "./esercitazione/segno.js";
 import { nuoviPassi } from "./passi/passi.js";
 import { nuovoInterruttore } from "./schema/interruttore.js";
@@ -158,7 +170,10 @@ const coda = nuovaCoda({ campo, registro, trascrizione });
 // The fragment the page was opened with, as the address gives it: a finished
 // exercise's file carries it (esercitazione/consegna.js).
 const consegna = nuovaConsegna(document, { frammento: location.hash.slice(1), ridaiTasti });
+// The session with the course's LMS, when the page runs inside one.
+const corso = nuovoCorso(window, document, { frammento: location.hash.slice(1) });
 const corsa = nuovaCorsa(document, {
+    chiusa: (esito, nome) => corso.voce(esito, nome),
     coda,
     attesa,
     registro,
@@ -178,10 +193,12 @@ avviaInvio(document, {
 const condivisione = nuovaCondivisione(document, registro, () => esercizi.modi());
 condivisione.modiIniziali().then((modi) => esercizi.imposta(modi));
 condivisione.linguaIniziale().then((l) => lingua.daCollegamento(l));
-condivisione.esercitazioneIniziale().then((e) => corsa.avvia(e));
+condivisione.esercitazioneIniziale().then((e) => corsa.avvia(e, corso.avvia(e)));
+const pacchetto = nuovoPacchetto(document);
 const segno = nuovoSegno(document, {
     registro,
     offri: (frammento) => condivisione.offri(frammento),
+    scarica: (esercitazione) => pacchetto.scarica(esercitazione),
     ridaiTasti,
 });
 avviaSalvaSessione(document, {
@@ -230,7 +247,11 @@ avviaProgramma(document, {
     attesa,
     trascrizione,
     coda,
-    daRiprodurre: () => condivisione.daRiprodurre(),
+    // The link's input, then that of the items an earlier session in the LMS ended.
+    async daRiprodurre() {
+        const pezzi = await condivisione.daRiprodurre();
+        return pezzi.concat(corso.daRiprodurre(await condivisione.esercitazioneIniziale()));
+    },
     alAvvio(programma, pezzi) {
         schema.collega(programma);
         registro.riparti(pezzi);

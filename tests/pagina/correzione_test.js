@@ -309,4 +309,71 @@ test("a class's hand-ins corrected: honest, edited, foreign, cut and later files
     );
     await c.controllaAudit(pagina, "the class's register");
     await chiudi(pagina);
+
+    // Each edit of an honest hand-in that changes what it claims is found.
+    const prima = (h, esito) => h.risposte.findIndex((r) => r.esito === esito);
+    const mutazioni = [
+        [
+            "an answer's belief changed",
+            a,
+            (h) => (h.risposte[prima(h, "sbagliato")].misconcezione = "perdita"),
+        ],
+        [
+            "a right answer called skipped",
+            a,
+            (h) => (h.risposte[prima(h, "giusto")].esito = "saltato"),
+        ],
+        ["the number of items changed", a, (h) => (h.punteggio.voci += 1)],
+        [
+            "an answer more",
+            a,
+            (h) => h.risposte.push(Object.assign({}, h.risposte[0], { voce: 6 })),
+        ],
+        ["an answer less", a, (h) => h.risposte.pop()],
+        ["two answers swapped", a, (h) => h.risposte.reverse()],
+        [
+            "another kind of question",
+            a,
+            (h) => (h.risposte[0].tipo = h.risposte[0].tipo === "pstart" ? "ordine" : "pstart"),
+        ],
+        ["an option no question has", a, (h) => (h.risposte[0].valore = "0xdeadbeef.pnext")],
+        [
+            "a skip in Fai tu called wrong",
+            b,
+            (h) => (h.risposte[prima(h, "saltato")].esito = "sbagliato"),
+        ],
+        ["a Mostrami taken away", b, (h) => h.risposte[1].azioni.shift()],
+        [
+            "a write's value changed",
+            b,
+            (h) => (h.risposte[3].azioni.find((z) => z.tipo === "scrive").valore += 8),
+        ],
+        ["an action after the last step", b, (h) => h.risposte[3].azioni.push({ tipo: "alloca" })],
+        [
+            "an action out of shape",
+            b,
+            (h) => (h.risposte[3].azioni[0] = { tipo: "scrive", campo: "x" }),
+        ],
+    ];
+    const mutate = mutazioni.map(([nome, h, muta], i) => {
+        const m = structuredClone(h);
+        muta(m);
+        m.nome = nome;
+        return scrivi("mutata-" + i + ".json", m);
+    });
+    const seconda = await nuovaPagina();
+    await c.apri(seconda, INDIRIZZO + "#correggi");
+    await seconda.setInputFiles("#consegne", mutate);
+    await seconda.waitForFunction(
+        (n) =>
+            document.querySelectorAll("#registro-classe tbody tr").length === n &&
+            document.getElementById("correzione").dataset.stato === "pronta",
+        mutate.length,
+        { timeout: 60000 }
+    );
+    for (const r of await registro(seconda)) {
+        assert.strictEqual(r.verifica, "alterata", r.nome);
+        assert.notStrictEqual(r.punteggio, "", r.nome);
+    }
+    await chiudi(seconda);
 });

@@ -17,12 +17,17 @@
 // pass mark. What the student does after the end is free practice, outside
 // the score.
 //
-// nuovaCorsa(documento, {coda, attesa, registro, esercizi, finita}):
+// nuovaCorsa(documento, {coda, attesa, registro, esercizi, finita, chiusa}):
 // finita({nome, esiti, inizio, fine}) hears once that the last item has
 // ended: the student's name (null where not asked), the outcomes in order,
-// and the times (ms) the first item began and the last ended. It gives:
-//   avvia(dati)      the exercise the page was opened with ({voci, modo,
-//                    verifica, nome, soglia}), or null for none;
+// and the times (ms) the first item began and the last ended; chiusa(esito,
+// nome) hears of each item as it ends. It gives:
+//   avvia(dati, ripresa)   the exercise the page was opened with ({voci,
+//                    modo, verifica, nome, soglia}), or null for none; and
+//                    what the course's LMS gives (scorm/corso.js: {nome,
+//                    esiti, domande}), or null: the name, in place of
+//                    asking it, and the items ended in an earlier session,
+//                    whose input the page replays before the next item;
 //   inAttesa(tipo)   the program waits for the student (attesa.js);
 //   termina(esito)   the exercise on the last command ended ({esito,
 //                    misconcezione}, as esercizi' alTermine gives it);
@@ -41,7 +46,8 @@ const PRONTA = "pronta"; // opened from a link, the replay not yet over
 const NOME_MASSIMO = 80;
 
 // A student's run in `documento` (see the top of this file).
-export function nuovaCorsa(documento, { coda, attesa, registro, esercizi, finita = () => {} }) {
+export function nuovaCorsa(documento, parti) {
+    const { coda, attesa, registro, esercizi, finita = () => {}, chiusa = () => {} } = parti;
     const elemento = (id) => documento.getElementById(id);
     const sezione = elemento("esercitazione");
     const testo = elemento("esercitazione-testo");
@@ -54,6 +60,7 @@ export function nuovaCorsa(documento, { coda, attesa, registro, esercizi, finita
     const esitiEl = nuoviEsiti(documento);
 
     let dati = null;
+    let ripresa = null; // what the LMS gave
     let stato = null;
     let indice = 0; // the item asked, from 0
     let digitata = false; // its lines typed
@@ -109,6 +116,15 @@ export function nuovaCorsa(documento, { coda, attesa, registro, esercizi, finita
     function comincia() {
         esercizi.imposta([dati.modo]);
         esercizi.verifica(dati.verifica);
+        if (ripresa !== null) {
+            // The items of an earlier session, their input replayed, as they ended.
+            esiti = ripresa.esiti.slice();
+            indice = esiti.length;
+            if (!dati.verifica) {
+                esiti.forEach((e, i) => esitiEl.aggiungi(i + 1, e));
+            }
+            esercizi.riprendi(ripresa.domande);
+        }
         segnaStato(IN_CORSO);
         digita();
     }
@@ -118,6 +134,7 @@ export function nuovaCorsa(documento, { coda, attesa, registro, esercizi, finita
     function chiuso(esito) {
         esitoCorrente = esito;
         esiti.push(esito);
+        chiusa(esito, nome);
         if (!dati.verifica) {
             esitiEl.aggiungi(indice + 1, esito);
         }
@@ -168,15 +185,19 @@ export function nuovaCorsa(documento, { coda, attesa, registro, esercizi, finita
     });
 
     return {
-        avvia(nuovi) {
+        avvia(nuovi, daLms = null) {
             if (nuovi !== null) {
                 dati = nuovi;
+                ripresa = daLms;
                 stato = PRONTA;
             }
         },
         inAttesa(tipo) {
             if (stato === PRONTA && tipo === RIGA) {
-                if (dati.nome) {
+                if (dati.nome && ripresa !== null && ripresa.nome !== null) {
+                    nome = ripresa.nome;
+                    queueMicrotask(comincia);
+                } else if (dati.nome) {
                     segnaStato(NOME);
                     moduloNome.hidden = false;
                     campoNome.focus({ preventScroll: true });

@@ -4,17 +4,25 @@
 // (#modulo-esercitazione: the mode, a written test or not, the student's
 // name asked or not, the pass mark) whose submit makes the link
 // (collegamento.js), shown and copied as Condividi's is. #stato-segno says
-// what the mark holds and why a link was not made.
+// what the mark holds and why a link was not made. "Scarica per Moodle"
+// (#scarica-scorm), in the same form, saves the same exercise as a course
+// package instead (scorm/pacchetto.js).
 //
-// nuovoSegno(documento, {registro, offri, ridaiTasti}): `registro` holds
-// the input read (registro.js), offri(frammento) shows a link with that
-// fragment. It gives riparti(): the program starts again, the mark gone.
+// nuovoSegno(documento, {registro, offri, scarica, ridaiTasti}): `registro`
+// holds the input read (registro.js), offri(frammento) shows a link with
+// that fragment, scarica({frammento, voci, soglia}) saves the package of
+// the exercise of that fragment, its number of items and its pass mark (a
+// promise of whether it could). It
+// gives riparti(): the program starts again, the mark gone.
 import { codificaEsercitazione } from "../condivisione/collegamento.js";
 import { allaLingua, linguaInForza, parola } from "../lingua/lingua.js";
 import { dividi } from "./voci.js";
 
 // The teacher's mark and form in `documento` (see the top of this file).
-export function nuovoSegno(documento, { registro, offri, ridaiTasti }) {
+export function nuovoSegno(
+    documento,
+    { registro, offri, scarica = async () => false, ridaiTasti }
+) {
     const elemento = (id) => documento.getElementById(id);
     const segna = elemento("segna-esercitazione");
     const condividi = elemento("condividi-esercitazione");
@@ -77,18 +85,20 @@ export function nuovoSegno(documento, { registro, offri, ridaiTasti }) {
         }
     });
 
-    modulo.addEventListener("submit", async (evento) => {
-        evento.preventDefault();
+    // The exercise the form describes: its fragment, its number of items and
+    // its pass mark, {frammento, voci, soglia}; or null, said in
+    // #stato-segno, where the form cannot make one.
+    async function esercitazione() {
         const valore = Number(soglia.value);
         if (soglia.value.trim() === "" || !Number.isInteger(valore) || valore < 0 || valore > 100) {
             dici("esercitazione.sogliaSbagliata");
             soglia.focus();
-            return;
+            return null;
         }
         const { pezzi, voci } = dividi(registro.pezzi(), segno);
         if (voci.length === 0) {
             dici("esercitazione.senzaVoci");
-            return;
+            return null;
         }
         const scelte = new FormData(modulo);
         const frammento = await codificaEsercitazione(
@@ -102,9 +112,25 @@ export function nuovoSegno(documento, { registro, offri, ridaiTasti }) {
             },
             linguaInForza()
         );
-        apri(false);
-        dici("esercitazione.condivisa", { n: voci.length });
-        offri(frammento);
+        return { frammento, voci: voci.length, soglia: valore };
+    }
+
+    modulo.addEventListener("submit", async (evento) => {
+        evento.preventDefault();
+        const fatta = await esercitazione();
+        if (fatta !== null) {
+            apri(false);
+            dici("esercitazione.condivisa", { n: fatta.voci });
+            offri(fatta.frammento);
+        }
+    });
+
+    elemento("scarica-scorm").addEventListener("click", async () => {
+        const fatta = await esercitazione();
+        if (fatta !== null) {
+            const salvato = await scarica(fatta);
+            dici(salvato ? "scorm.scaricato" : "scorm.nonScaricato", { n: fatta.voci });
+        }
     });
 
     return {

@@ -61,7 +61,10 @@
 //                    carries them;
 //   verifica(si)     a written test from now on, or not;
 //   aspetta()        true while a question or the form waits for the
-//                    student.
+//                    student;
+//   riprendi(domande)  the questions of an earlier session counted, a Map
+//                    of how many were asked for each choice, so that the
+//                    next ones are those an unbroken run would ask.
 import { allaLingua, parola } from "../lingua/lingua.js";
 import { catenaDa } from "../memoria/catena.js";
 import { copiaStato } from "../passi/registrazione.js";
@@ -529,6 +532,11 @@ export function nuoviEsercizi(documento, parti) {
             aggiornaPunteggio();
         },
         aspetta: inAttesaDelloStudente,
+        riprendi(fatte) {
+            for (const [s, volte] of fatte) {
+                domande.set(s, (domande.get(s) || 0) + volte);
+            }
+        },
         imposta: (modi) =>
             imposta(modi.includes(PROVA) ? PROVA : modi.includes(FAI_TU) ? FAI_TU : null),
     };

@@ -636,6 +636,21 @@ export default {
         graficoTesto: ({ elenco }) => "Students who showed each belief: " + elenco + ".",
         esporta: "Export CSV",
     },
+    scorm: {
+        scarica: "Download for Moodle",
+        scaricato: ({ n }) =>
+            forma(n, {
+                one: "Moodle package saved (lista-esercitazione-scorm.zip): 1 question.",
+                other: "Moodle package saved (lista-esercitazione-scorm.zip): " + n + " questions.",
+            }),
+        nonScaricato: "This browser cannot make the package for Moodle.",
+        titolo: ({ n }) =>
+            forma(n, {
+                one: "An exercise on the list: 1 question",
+                other: "An exercise on the list: " + n + " questions",
+            }),
+        errore: "The course's gradebook is not answering as it should: the exercise goes on, but its result may not be recorded.",
+    },
     passi: {
         titolo: "Step by step",
         indietro: "Step back",

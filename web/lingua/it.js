@@ -637,6 +637,24 @@ export default {
             "Studenti che hanno mostrato ciascuna convinzione: " + elenco + ".",
         esporta: "Esporta CSV",
     },
+    scorm: {
+        scarica: "Scarica per Moodle",
+        scaricato: ({ n }) =>
+            forma(n, {
+                one: "Pacchetto per Moodle salvato (lista-esercitazione-scorm.zip): 1 domanda.",
+                other:
+                    "Pacchetto per Moodle salvato (lista-esercitazione-scorm.zip): " +
+                    n +
+                    " domande.",
+            }),
+        nonScaricato: "Questo browser non sa preparare il pacchetto per Moodle.",
+        titolo: ({ n }) =>
+            forma(n, {
+                one: "Esercitazione sulla lista: 1 domanda",
+                other: "Esercitazione sulla lista: " + n + " domande",
+            }),
+        errore: "Il registro del corso non risponde come dovrebbe: l'esercitazione continua, ma il risultato potrebbe non essere registrato.",
+    },
     passi: {
         titolo: "Passo per passo",
         indietro: "Passo indietro",

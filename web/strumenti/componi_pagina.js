@@ -16,6 +16,7 @@ import crypto from "node:crypto";
 import fs from "node:fs";
 import zlib from "node:zlib";
 import { testo as parolaIn, voce } from "../lingua/cataloghi.js";
+import { modelloDi } from "../scorm/modello.js";
 
 const [uscita, modello, ...argomenti] = process.argv.slice(2);
 if (argomenti.length === 0 || argomenti.some((v) => !v.includes("="))) {
@@ -139,4 +140,12 @@ const politica = [
     "form-action 'none'",
 ].join("; ");
 pagina = pagina.replace("@POLITICA@", () => politica);
+// Last, where the template asks for it (@MODELLO@), the page's template of
+// itself (scorm/modello.js), packed as the page's own script is, in a block
+// that is not script and is one of the template's cuts, so that it does not
+// hold itself.
+if (pagina.includes("@MODELLO@")) {
+    const modelloPagina = zlib.gzipSync(Buffer.from(modelloDi(pagina), "utf8"), { level: 9 });
+    pagina = pagina.replace("@MODELLO@", () => modelloPagina.toString("base64"));
+}
 fs.writeFileSync(uscita, pagina);

@@ -1,0 +1,195 @@
+// What the page leaves with the LMS in cmi.suspend_data to take an
+// exercise up again where the student left it: always within SCORM 1.2's
+// 4,096 characters, and, read back, validated as any input from outside.
+//
+// The text is JSON: {"v": 1, "f": impronta, "e": esiti, "d": domande,
+// "n": nome}, where
+//   f   the exercise's fingerprint (impronta(frammento): the CRC-32 of its
+//       link's fragment, 8 hex digits), so that data left by another
+//       exercise is not taken for this one's;
+//   e   the outcomes of the items ended, in order, one letter each: "g"
+//       right, "k" skipped, "n" no question, "s" wrong with no belief, and
+//       "A", "B"... wrong showing the belief MISCONCEZIONI[0], [1]...; a
+//       run of one letter written once with its length ("g12");
+//   d   the questions asked so far for each choice of the menu ({"2": 3}),
+//       which decide the kind of the next question of that choice
+//       (esercizi.js);
+//   n   the student's name where the student typed it (absent otherwise).
+// Where the outcomes one by one would not fit, "e" gives way to "c", their
+// counts ({"g": 40, "s": 3, "k": 0, "n": 1}): the score and the items
+// reached are kept, their order and beliefs are not.
+import { MISCONCEZIONI } from "../esercizi/misconcezioni.js";
+import { crc32 } from "./zip.js";
+
+export const LIMITE = 4096;
+const VERSIONE = 1;
+const GIUSTO = "giusto";
+const SBAGLIATO = "sbagliato";
+const SALTATO = "saltato";
+const SENZA_DOMANDA = "senza-domanda";
+const LETTERE = { [GIUSTO]: "g", [SALTATO]: "k", [SENZA_DOMANDA]: "n" };
+const ESITI = { g: GIUSTO, k: SALTATO, n: SENZA_DOMANDA, s: SBAGLIATO };
+const CONTI = ["g", "s", "k", "n"];
+const NOME_MASSIMO = 80;
+const A = "A".charCodeAt(0);
+
+// The fingerprint of the exercise whose fragment is `frammento`.
+export function impronta(frammento) {
+    return crc32(new TextEncoder().encode(frammento)).toString(16).padStart(8, "0");
+}
+
+// The letter of outcome `e` ({esito, misconcezione}).
+function lettera(e) {
+    if (e.esito !== SBAGLIATO) {
+        return LETTERE[e.esito] ?? "k";
+    }
+    const credenza = MISCONCEZIONI.indexOf(e.misconcezione);
+    return credenza < 0 || credenza >= 26 ? "s" : String.fromCharCode(A + credenza);
+}
+
+// The outcome of letter `l`, or null where it is none.
+function esitoDi(l) {
+    if (Object.hasOwn(ESITI, l)) {
+        return { esito: ESITI[l], misconcezione: null };
+    }
+    const credenza = l.charCodeAt(0) - A;
+    return l >= "A" && l <= "Z" && credenza < MISCONCEZIONI.length
+        ? { esito: SBAGLIATO, misconcezione: MISCONCEZIONI[credenza] }
+        : null;
+}
+
+// `esiti` as letters, each run once with its length.
+function inLettere(esiti) {
+    let testo = "";
+    for (let i = 0; i < esiti.length;) {
+        const l = lettera(esiti[i]);
+        let j = i + 1;
+        while (j < esiti.length && lettera(esiti[j]) === l) {
+            ++j;
+        }
+        testo += j - i > 1 ? l + (j - i) : l;
+        i = j;
+    }
+    return testo;
+}
+
+// The suspend_data of an exercise (fingerprint `f`) whose items ended with
+// `esiti` ({esito, misconcezione}), with `domande` the questions asked per
+// choice (a Map or an object of counts) and `nome` the name typed, or
+// null: at most LIMITE characters.
+export function codifica({ f, esiti, domande, nome = null }) {
+    const d = Object.fromEntries(
+        [...(domande instanceof Map ? domande : Object.entries(domande))].map(([s, n]) => [
+            String(s),
+            n,
+        ])
+    );
+    const dati = { v: VERSIONE, f, e: inLettere(esiti), d };
+    if (nome !== null) {
+        dati.n = nome.slice(0, NOME_MASSIMO);
+    }
+    let testo = JSON.stringify(dati);
+    if (testo.length > LIMITE) {
+        delete dati.e;
+        dati.c = Object.fromEntries(CONTI.map((l) => [l, 0]));
+        for (const e of esiti) {
+            const l = lettera(e);
+            dati.c[CONTI.includes(l) ? l : "s"] += 1;
+        }
+        testo = JSON.stringify(dati);
+    }
+    if (testo.length > LIMITE) {
+        delete dati.n;
+        testo = JSON.stringify(dati);
+    }
+    return testo;
+}
+
+// A whole number from `min` to `max`.
+const intero = (x, min, max) => Number.isInteger(x) && x >= min && x <= max;
+
+// The outcomes written as letters in `testo`, at most `massimo`, or null.
+function daLettere(testo, massimo) {
+    if (typeof testo !== "string" || !/^([A-Za-z]([1-9][0-9]{0,5})?)*$/.test(testo)) {
+        return null;
+    }
+    const esiti = [];
+    for (const [, l, volte] of testo.matchAll(/([A-Za-z])([0-9]*)/g)) {
+        const esito = esitoDi(l);
+        const n = volte === "" ? 1 : Number(volte);
+        if (esito === null || volte === "1" || esiti.length + n > massimo) {
+            return null;
+        }
+        for (let i = 0; i < n; ++i) {
+            esiti.push(Object.assign({}, esito));
+        }
+    }
+    return esiti;
+}
+
+// The outcomes counted in `c`, at most `massimo`, in the order of CONTI,
+// or null.
+function daConti(c, massimo) {
+    if (c === null || typeof c !== "object" || Array.isArray(c)) {
+        return null;
+    }
+    const chiavi = Object.keys(c);
+    if (chiavi.length !== CONTI.length || !CONTI.every((l) => intero(c[l], 0, massimo))) {
+        return null;
+    }
+    if (CONTI.reduce((n, l) => n + c[l], 0) > massimo) {
+        return null;
+    }
+    return CONTI.flatMap((l) => Array.from({ length: c[l] }, () => esitoDi(l)));
+}
+
+// The questions per choice in `d`, as a Map, or null where they are not
+// what codifica writes (at most `massimo` in all).
+function daDomande(d, massimo) {
+    if (d === null || typeof d !== "object" || Array.isArray(d)) {
+        return null;
+    }
+    const domande = new Map();
+    let tutte = 0;
+    for (const [s, n] of Object.entries(d)) {
+        if (!/^(0|[1-9][0-9]{0,2})$/.test(s) || !intero(n, 1, massimo)) {
+            return null;
+        }
+        domande.set(Number(s), n);
+        tutte += n;
+    }
+    return tutte <= massimo ? domande : null;
+}
+
+// Reads `testo`, suspend_data, for the exercise of fingerprint `f` and
+// `totale` items: {esiti, domande (a Map), nome (or null)}, with fewer
+// outcomes than items (one item at least is left to do); or null where it
+// is not ours, not this exercise's, or damaged. Never throws.
+export function decodifica(testo, f, totale) {
+    if (typeof testo !== "string" || testo.length === 0 || testo.length > LIMITE) {
+        return null;
+    }
+    let dati;
+    try {
+        dati = JSON.parse(testo);
+    } catch (errore) {
+        return null;
+    }
+    if (dati === null || typeof dati !== "object" || dati.v !== VERSIONE || dati.f !== f) {
+        return null;
+    }
+    const massimo = totale - 1;
+    const esiti = "e" in dati ? daLettere(dati.e, massimo) : daConti(dati.c, massimo);
+    const domande = daDomande(dati.d, massimo);
+    if (esiti === null || domande === null || ("e" in dati && "c" in dati)) {
+        return null;
+    }
+    let nome = null;
+    if ("n" in dati) {
+        if (typeof dati.n !== "string" || dati.n.trim() === "" || dati.n.length > NOME_MASSIMO) {
+            return null;
+        }
+        nome = dati.n;
+    }
+    return { esiti, domande, nome };
+}
