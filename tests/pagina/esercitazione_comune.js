@@ -197,7 +197,7 @@ export async function condividi(pagina, scelte) {
     await pagina.keyboard.press("Enter");
     assert.ok(await pagina.isVisible("#modulo-esercitazione"));
     assert.match(await pagina.textContent("#stato-segno"), /da 0 a 100/);
-    await pagina.fill("#esercitazione-soglia", String(scelte.soglia));
+    await pagina.fill("#esercitazione-soglia", scelte.soglia === null ? "" : String(scelte.soglia));
     await pagina.keyboard.press("Enter");
     await pagina.waitForFunction(() => document.getElementById("collegamento").value !== "");
     const link = await pagina.inputValue("#collegamento");

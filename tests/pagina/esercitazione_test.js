@@ -157,7 +157,12 @@ async function studente(link, scelte, maestro, risposte) {
     assert.strictEqual(await c.digitato(pagina), await c.digitato(maestro.pagina));
     const giuste = esitiAttesi.filter((e) => e.esito === "giusto").length;
     const l = await leggi(pagina);
-    assert.strictEqual(l.risultato, String(100 * giuste >= scelte.soglia * VOCI.length));
+    assert.strictEqual(
+        l.risultato,
+        scelte.soglia === null ? null : String(100 * giuste >= scelte.soglia * VOCI.length)
+    );
+    const parole = await pagina.textContent("#esercitazione-risultato");
+    assert.strictEqual(/Superata|Non superata/.test(parole), scelte.soglia !== null, parole);
     if (!controllati.has(scelte.modo)) {
         controllati.add(scelte.modo);
         await c.controllaAudit(pagina, "the outcomes of " + scelte.modo);
@@ -195,6 +200,10 @@ test("an exercise shared in each mode, with and without a test and a name, run b
         },
         {
             scelte: { modo: "fai-tu", verifica: false, nome: false, soglia: 100 },
+            risposte: ["sbagliata", "giusta", "salta", "giusta", "giusta"],
+        },
+        {
+            scelte: { modo: "prova", verifica: false, nome: false, soglia: null },
             risposte: ["sbagliata", "giusta", "salta", "giusta", "giusta"],
         },
     ];

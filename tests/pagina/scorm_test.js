@@ -200,6 +200,15 @@ async function maestro() {
     await pagina.click("#crea-esercitazione");
     await pagina.waitForFunction(() => document.getElementById("collegamento").value !== "");
     const link = await pagina.inputValue("#collegamento");
+    // The same exercise without a pass mark.
+    await pagina.click("#condividi-esercitazione");
+    await pagina.fill("#esercitazione-soglia", "");
+    await pagina.click("#crea-esercitazione");
+    await pagina.waitForFunction(
+        (prima) => ![prima, ""].includes(document.getElementById("collegamento").value),
+        link
+    );
+    const senzaSoglia = await pagina.inputValue("#collegamento");
     // The manifest, parsed by the browser.
     const manifesto = await pagina.evaluate(
         (testo) => {
@@ -232,7 +241,8 @@ async function maestro() {
         (leggiZip(zip)["imsmanifest.xml"] || "").toString("utf8")
     );
     await chiudi(pagina);
-    return { frammento: link.slice(link.indexOf("#") + 1), zip, manifesto };
+    const frammento = (l) => l.slice(l.indexOf("#") + 1);
+    return { frammento: frammento(link), senzaSoglia: frammento(senzaSoglia), zip, manifesto };
 }
 
 let fatto = null;
@@ -553,6 +563,21 @@ test("under the LMS: the name, a report and a commit per item, a session left an
     l = await voce(altra.frame, 0);
     assert.deepStrictEqual(l.esiti, []);
     await chiudi(altra.pagina);
+});
+
+test("without a pass mark the lesson is completed, neither passed nor failed", async () => {
+    const { senzaSoglia, zip } = await pacchetto();
+    paginaServita = leggiZip(zip)["lista.html"];
+    const iniziali = { "cmi.core.student_name": NOME_LMS, "cmi.core.entry": "ab-initio" };
+    const lanciata = await lancia({ iniziali }, "#" + senzaSoglia);
+    await corsa(lanciata.frame, 0, VOCI.length, (k, v) => v.domanda && v.domanda.valori[0]);
+    await c.aspetta(lanciata.frame, "riga");
+    const stati = (await chiamate(lanciata.pagina))
+        .filter((x) => x.nome === "LMSSetValue" && x.argomenti[0] === "cmi.core.lesson_status")
+        .map((x) => x.argomenti[1]);
+    assert.deepStrictEqual(stati, [...Array(VOCI.length - 1).fill("incomplete"), "completed"]);
+    assert.strictEqual((await tenuti(lanciata.pagina)).status, "completed");
+    await chiudi(lanciata.pagina);
 });
 
 test("an LMS that throws and answers false halfway: said once, the exercise ends", async () => {

@@ -16,7 +16,7 @@
 // An exercise's fragment is MARCA_ESERCITAZIONE, then in the same way an
 // object {"pezzi": [...], "voci": [{"righe": [...], "tasto": "x"}...],
 // "modo": "prova" or "fai-tu", "verifica": bool, "nome": bool, "soglia":
-// 0 to 100, "lingua": "it"}: the input before the teacher's mark, each item
+// 0 to 100 or null for none, "lingua": "it"}: the input before the teacher's mark, each item
 // (the lines of one command, and the key that ended its pause), and how the
 // student is asked. A fragment marked as a later version than these
 // ("lista5." and on) is refused as PIU_NUOVO: the page is older than it.
@@ -181,9 +181,7 @@ function esercitazioneDa(dati) {
         MODI_ESERCITAZIONE.includes(modo) &&
         typeof verifica === "boolean" &&
         typeof nome === "boolean" &&
-        Number.isInteger(soglia) &&
-        soglia >= 0 &&
-        soglia <= 100 &&
+        (soglia === null || (Number.isInteger(soglia) && soglia >= 0 && soglia <= 100)) &&
         (lingua === null || typeof lingua === "string");
     if (!valida) {
         return null;

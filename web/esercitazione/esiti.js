@@ -8,7 +8,8 @@
 // nuoviEsiti(documento) gives:
 //   aggiungi(numero, {esito, misconcezione})   lists item `numero`'s outcome;
 //   risultato(esiti, soglia)   writes the result of all `esiti` against the
-//                    pass mark `soglia` (a percentage of right answers);
+//                    pass mark `soglia` (a percentage of right answers, or
+//                    null for none: the score alone, no data-superata);
 //   svuota()         nothing listed.
 import { allaLingua, parola } from "../lingua/lingua.js";
 
@@ -16,12 +17,18 @@ export const GIUSTO = "giusto";
 export const SENZA_DOMANDA = "senza-domanda";
 
 // The share of right answers among the items asked, as a whole percentage,
-// and whether it reaches `soglia`.
+// and whether it reaches `soglia` (null where there is no pass mark).
 export function conta(esiti, soglia) {
     const chieste = esiti.filter((e) => e.esito !== SENZA_DOMANDA).length;
     const giuste = esiti.filter((e) => e.esito === GIUSTO).length;
     const percentuale = chieste === 0 ? 100 : Math.floor((100 * giuste) / chieste);
-    return { giuste, chieste, percentuale, superata: 100 * giuste >= soglia * chieste, soglia };
+    return {
+        giuste,
+        chieste,
+        percentuale,
+        superata: soglia === null ? null : 100 * giuste >= soglia * chieste,
+        soglia,
+    };
 }
 
 // The outcomes of `documento` (see the top of this file).
@@ -57,7 +64,11 @@ export function nuoviEsiti(documento) {
         },
         risultato(esiti, soglia) {
             conto = conta(esiti, soglia);
-            risultatoEl.dataset.superata = String(conto.superata);
+            if (conto.superata === null) {
+                delete risultatoEl.dataset.superata;
+            } else {
+                risultatoEl.dataset.superata = String(conto.superata);
+            }
             risultatoEl.hidden = false;
             scrivi();
         },

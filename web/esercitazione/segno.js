@@ -86,11 +86,13 @@ export function nuovoSegno(
     });
 
     // The exercise the form describes: its fragment, its number of items and
-    // its pass mark, {frammento, voci, soglia}; or null, said in
+    // its pass mark (null for none), {frammento, voci, soglia}; or null, said in
     // #stato-segno, where the form cannot make one.
     async function esercitazione() {
-        const valore = Number(soglia.value);
-        if (soglia.value.trim() === "" || !Number.isInteger(valore) || valore < 0 || valore > 100) {
+        // An empty pass mark is none: the exercise is completed, not passed.
+        const vuota = soglia.value.trim() === "";
+        const valore = vuota ? null : Number(soglia.value);
+        if (!vuota && (!Number.isInteger(valore) || valore < 0 || valore > 100)) {
             dici("esercitazione.sogliaSbagliata");
             soglia.focus();
             return null;

@@ -528,7 +528,7 @@ export default {
         senzaSegno: "First mark where the exercise starts (The exercise starts here).",
         senzaVoci:
             "There is no command after the mark that has ended with its pause yet: type at least one.",
-        sogliaSbagliata: "The pass mark must be a whole number from 0 to 100.",
+        sogliaSbagliata: "The pass mark must be a whole number from 0 to 100, or empty for none.",
         condivisa: ({ n }) =>
             forma(n, {
                 one: "The exercise's link is ready: 1 question.",
@@ -538,7 +538,7 @@ export default {
         modo: "Mode",
         verifica: "Test: outcomes only at the end",
         nome: "Ask the student's name",
-        soglia: "Pass mark (% of right answers, 0 to 100)",
+        soglia: "Pass mark (% of right answers, 0 to 100; empty: none)",
         crea: "Make the link",
         annulla: "Cancel",
         titolo: "Exercise",
@@ -580,11 +580,10 @@ export default {
             chieste +
             " (" +
             percentuale +
-            "%). " +
-            (superata ? "Passed" : "Not passed") +
-            " (pass mark " +
-            soglia +
-            "%).",
+            "%)." +
+            (soglia === null
+                ? ""
+                : " " + (superata ? "Passed" : "Not passed") + " (pass mark " + soglia + "%)."),
     },
     correzione: {
         correggi: "Correct the hand-ins",

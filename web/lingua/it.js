@@ -525,7 +525,7 @@ export default {
         senzaSegno: "Segna prima da dove comincia l'esercitazione (Da qui, l'esercitazione).",
         senzaVoci:
             "Dopo il segno non c'è ancora un comando finito con la sua pausa: scrivine almeno uno.",
-        sogliaSbagliata: "La soglia deve essere un numero intero da 0 a 100.",
+        sogliaSbagliata: "La soglia deve essere un numero intero da 0 a 100, o vuota per nessuna.",
         condivisa: ({ n }) =>
             forma(n, {
                 one: "Collegamento dell'esercitazione pronto: 1 domanda.",
@@ -535,7 +535,7 @@ export default {
         modo: "Modo",
         verifica: "Verifica: gli esiti solo alla fine",
         nome: "Chiedi il nome dello studente",
-        soglia: "Soglia per superarla (% di risposte giuste, da 0 a 100)",
+        soglia: "Soglia per superarla (% di risposte giuste, da 0 a 100; vuota: nessuna)",
         crea: "Crea il collegamento",
         annulla: "Annulla",
         titolo: "Esercitazione",
@@ -576,11 +576,10 @@ export default {
             chieste +
             " (" +
             percentuale +
-            "%). " +
-            (superata ? "Superata" : "Non superata") +
-            " (soglia " +
-            soglia +
-            "%).",
+            "%)." +
+            (soglia === null
+                ? ""
+                : " " + (superata ? "Superata" : "Non superata") + " (soglia " + soglia + "%)."),
     },
     correzione: {
         correggi: "Correggi le consegne",

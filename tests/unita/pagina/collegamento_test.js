@@ -150,6 +150,7 @@ test("an exercise there and back", async () => {
             soglia: 0,
         }),
         Object.assign({}, ESERCITAZIONE, { pezzi: [], soglia: 100 }),
+        Object.assign({}, ESERCITAZIONE, { soglia: null }),
     ];
     for (const esercitazione of tabella) {
         const frammento = await collegamento.codificaEsercitazione(esercitazione, "en");
