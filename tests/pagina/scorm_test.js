@@ -548,7 +548,27 @@ test("under the LMS: the name, a report and a commit per item, a session left an
     await c.invia(ripresa.frame, "8");
     await c.continua(ripresa.frame);
     assert.strictEqual(await c.scritto(ripresa.frame), dialogo);
+    // Its hand-in holds the answers of both sessions: the correction finds it sound.
+    const [scaricato] = await Promise.all([
+        ripresa.pagina.waitForEvent("download"),
+        ripresa.frame.click("#consegna"),
+    ]);
+    const consegna = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "lista-scorm-")), "c.json");
+    await scaricato.saveAs(consegna);
     await chiudi(ripresa.pagina);
+    const correzione = await nuovaPagina();
+    await c.apri(correzione, "file://" + PAGINA + "#correggi");
+    await correzione.setInputFiles("#consegne", consegna);
+    await correzione.waitForSelector("#registro-classe tbody tr");
+    await correzione.waitForSelector("#correzione[data-stato=pronta]");
+    const riga = await correzione.$eval("#registro-classe tbody tr", (tr) => [
+        tr.dataset.verifica,
+        tr.querySelector('td[data-colonna="punteggio"]').textContent,
+    ]);
+    const chieste = fatteIntera.filter((f) => f.domanda !== null).length;
+    assert.deepStrictEqual(riga, ["ok", chieste + " di " + chieste]);
+    fs.rmSync(path.dirname(consegna), { recursive: true });
+    await chiudi(correzione);
 
     // What another exercise left is not taken up: a fresh start.
     const altra = await lancia(

@@ -99,6 +99,9 @@ const comeAzione = (p) => ({
 
 // The words of item `e` for the print: {domanda, data, giusta}.
 function paroleDi(e) {
+    if (!e.tipo || !e.analisi) {
+        return null; // no question, or one asked in an earlier session
+    }
     if (e.tipo === FAI_TU) {
         const elenco = (azioni) => azioni.map(azioneInParole).join("; ");
         return {
@@ -106,9 +109,6 @@ function paroleDi(e) {
             data: e.azioni.length === 0 ? parola("esercitazione.nessuna") : elenco(e.azioni),
             giusta: elenco(e.analisi.passi.map(comeAzione)),
         };
-    }
-    if (!e.tipo) {
-        return null;
     }
     const d = domanda(e.analisi, e.tipo);
     const scelta = d.opzioni.find((o) => o.valore === e.valore);

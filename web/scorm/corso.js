@@ -25,7 +25,7 @@
 import { allaLingua, parola } from "../lingua/lingua.js";
 import { nuovaApi, trovaApi } from "./api.js";
 import { punteggio, statoLezione, tempoScorm } from "./resoconto.js";
-import { codifica, decodifica, impronta } from "./sospensione.js";
+import { codifica, decodifica, impronta, rispostaDi } from "./sospensione.js";
 
 const FAI_TU = "fai-tu";
 const RIPRESA = "resume";
@@ -122,7 +122,12 @@ export function nuovoCorso(finestra, documento, { frammento }) {
         if (lms === null || lms.finita()) {
             return;
         }
-        esiti.push({ esito: esito.esito, misconcezione: esito.misconcezione ?? null });
+        esiti.push(
+            Object.assign(
+                { esito: esito.esito, misconcezione: esito.misconcezione ?? null },
+                rispostaDi(esito)
+            )
+        );
         if (esito.tipo && esito.tipo !== FAI_TU && esito.analisi) {
             const scelta = esito.analisi.scelta;
             domande.set(scelta, (domande.get(scelta) || 0) + 1);

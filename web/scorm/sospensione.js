@@ -2,8 +2,8 @@
 // exercise up again where the student left it: always within SCORM 1.2's
 // 4,096 characters, and, read back, validated as any input from outside.
 //
-// The text is JSON: {"v": 1, "f": impronta, "e": esiti, "d": domande,
-// "n": nome}, where
+// The text is JSON: {"v": 1, "f": impronta, "e": esiti, "r": risposte,
+// "d": domande, "n": nome}, where
 //   f   the exercise's fingerprint (impronta(frammento): the CRC-32 of its
 //       link's fragment, 8 hex digits), so that data left by another
 //       exercise is not taken for this one's;
@@ -11,11 +11,19 @@
 //       right, "k" skipped, "n" no question, "s" wrong with no belief, and
 //       "A", "B"... wrong showing the belief MISCONCEZIONI[0], [1]...; a
 //       run of one letter written once with its length ("g12");
+//   r   the answers of those items, as the hand-in records them
+//       (esercitazione/consegna.js), so that a hand-in after a resumed
+//       session holds them all: 0 where no question was asked, [kind,
+//       value] for a question (value null for a skip), ["fai-tu",
+//       actions] for Fai tu, each action "a" (allocate), "m" (Mostrami),
+//       ["l", address] (free) or [field, address, value] with the field
+//       "e", "n", "s" or "c" (elem, pnext, pStart, ceLista); left out
+//       first where the text would not fit;
 //   d   the questions asked so far for each choice of the menu ({"2": 3}),
 //       which decide the kind of the next question of that choice
 //       (esercizi.js);
 //   n   the student's name where the student typed it (absent otherwise).
-// Where the outcomes one by one would not fit, "e" gives way to "c", their
+// Where the outcomes one by one would not fit either, "e" gives way to "c", their
 // counts ({"g": 40, "s": 3, "k": 0, "n": 1}): the score and the items
 // reached are kept, their order and beliefs are not.
 import { MISCONCEZIONI } from "../esercizi/misconcezioni.js";
@@ -32,6 +40,84 @@ const ESITI = { g: GIUSTO, k: SALTATO, n: SENZA_DOMANDA, s: SBAGLIATO };
 const CONTI = ["g", "s", "k", "n"];
 const NOME_MASSIMO = 80;
 const A = "A".charCodeAt(0);
+const FAI_TU = "fai-tu";
+const MOSTRAMI = "mostrami";
+const TIPI = ["pstart", "liberato", "ripuntato", "ordine"];
+const CAMPI = { elem: "e", pnext: "n", pStart: "s", ceLista: "c" };
+const DA_CAMPO = Object.fromEntries(Object.entries(CAMPI).map(([k, v]) => [v, k]));
+
+// The answer of item `e` as the hand-in records it: {tipo, valore} or
+// {tipo, azioni}, {tipo: null} where no question was asked.
+export function rispostaDi(e) {
+    if (!e.tipo) {
+        return { tipo: null };
+    }
+    return e.tipo === FAI_TU
+        ? { tipo: FAI_TU, azioni: e.azioni.slice() }
+        : { tipo: e.tipo, valore: e.valore ?? null };
+}
+
+// Action `z` in the short form of "r".
+function azioneBreve(z) {
+    if (z.tipo === "alloca") {
+        return "a";
+    }
+    if (z.tipo === MOSTRAMI) {
+        return "m";
+    }
+    return z.tipo === "libera" ? ["l", z.indirizzo] : [CAMPI[z.campo], z.indirizzo, z.valore];
+}
+
+// The answer of item `e` in the short form of "r".
+function rispostaBreve(e) {
+    if (!e.tipo) {
+        return 0;
+    }
+    return e.tipo === FAI_TU ? [FAI_TU, e.azioni.map(azioneBreve)] : [e.tipo, e.valore ?? null];
+}
+
+const indirizzo = (x) => Number.isInteger(x) && x >= 0 && x <= 0xffffffff;
+
+// The action of short form `z`, or null where it is none.
+function azioneDa(z) {
+    if (z === "a") {
+        return { tipo: "alloca" };
+    }
+    if (z === "m") {
+        return { tipo: MOSTRAMI };
+    }
+    if (Array.isArray(z) && z.length === 2 && z[0] === "l" && indirizzo(z[1])) {
+        return { tipo: "libera", indirizzo: z[1] };
+    }
+    if (
+        Array.isArray(z) &&
+        z.length === 3 &&
+        Object.hasOwn(DA_CAMPO, z[0]) &&
+        indirizzo(z[1]) &&
+        typeof z[2] === "number" &&
+        Number.isFinite(z[2])
+    ) {
+        return { tipo: "scrive", indirizzo: z[1], campo: DA_CAMPO[z[0]], valore: z[2] };
+    }
+    return null;
+}
+
+// The answer of short form `r`, or null where it is none.
+function rispostaDa(r) {
+    if (r === 0) {
+        return { tipo: null };
+    }
+    if (!Array.isArray(r) || r.length !== 2) {
+        return null;
+    }
+    const [tipo, valore] = r;
+    if (tipo === FAI_TU && Array.isArray(valore)) {
+        const azioni = valore.map(azioneDa);
+        return azioni.includes(null) ? null : { tipo, azioni };
+    }
+    const bene = TIPI.includes(tipo) && (valore === null || typeof valore === "string");
+    return bene && (valore === null || valore.length <= 64) ? { tipo, valore } : null;
+}
 
 // The fingerprint of the exercise whose fragment is `frammento`.
 export function impronta(frammento) {
@@ -74,7 +160,8 @@ function inLettere(esiti) {
 }
 
 // The suspend_data of an exercise (fingerprint `f`) whose items ended with
-// `esiti` ({esito, misconcezione}), with `domande` the questions asked per
+// `esiti` ({esito, misconcezione} and the answer, as rispostaDi gives it),
+// with `domande` the questions asked per
 // choice (a Map or an object of counts) and `nome` the name typed, or
 // null: at most LIMITE characters.
 export function codifica({ f, esiti, domande, nome = null }) {
@@ -84,11 +171,15 @@ export function codifica({ f, esiti, domande, nome = null }) {
             n,
         ])
     );
-    const dati = { v: VERSIONE, f, e: inLettere(esiti), d };
+    const dati = { v: VERSIONE, f, e: inLettere(esiti), r: esiti.map(rispostaBreve), d };
     if (nome !== null) {
         dati.n = nome.slice(0, NOME_MASSIMO);
     }
     let testo = JSON.stringify(dati);
+    if (testo.length > LIMITE) {
+        delete dati.r;
+        testo = JSON.stringify(dati);
+    }
     if (testo.length > LIMITE) {
         delete dati.e;
         dati.c = Object.fromEntries(CONTI.map((l) => [l, 0]));
@@ -162,7 +253,8 @@ function daDomande(d, massimo) {
 }
 
 // Reads `testo`, suspend_data, for the exercise of fingerprint `f` and
-// `totale` items: {esiti, domande (a Map), nome (or null)}, with fewer
+// `totale` items: {esiti (with their answers where it holds them), domande
+// (a Map), nome (or null)}, with fewer
 // outcomes than items (one item at least is left to do); or null where it
 // is not ours, not this exercise's, or damaged. Never throws.
 export function decodifica(testo, f, totale) {
@@ -183,6 +275,13 @@ export function decodifica(testo, f, totale) {
     const domande = daDomande(dati.d, massimo);
     if (esiti === null || domande === null || ("e" in dati && "c" in dati)) {
         return null;
+    }
+    if ("r" in dati) {
+        const risposte = Array.isArray(dati.r) ? dati.r.map(rispostaDa) : [null];
+        if (!("e" in dati) || risposte.length !== esiti.length || risposte.includes(null)) {
+            return null;
+        }
+        esiti.forEach((e, i) => Object.assign(e, risposte[i]));
     }
     let nome = null;
     if ("n" in dati) {

@@ -113,7 +113,23 @@ test("the template cut from a page and filled with its texts gives the page back
 // ---- suspend_data -------------------------------------------------------------------------------
 
 const F = S.impronta("lista4.abc");
-const esito = (e, m = null) => ({ esito: e, misconcezione: m });
+const esito = (e, m = null, risposta = { tipo: null }) =>
+    Object.assign({ esito: e, misconcezione: m }, risposta);
+const NODO = 0x00525f80;
+const FAI_TU = {
+    tipo: "fai-tu",
+    azioni: [
+        { tipo: "alloca" },
+        { tipo: "scrive", indirizzo: NODO, campo: "elem", valore: 7.5 },
+        { tipo: "scrive", indirizzo: NODO, campo: "pnext", valore: 0 },
+        { tipo: "scrive", indirizzo: 0, campo: "pStart", valore: NODO },
+        { tipo: "scrive", indirizzo: 0, campo: "ceLista", valore: 1 },
+        { tipo: "libera", indirizzo: NODO },
+        { tipo: "mostrami" },
+    ],
+};
+// The outcomes alone, without the answers.
+const soli = (esiti) => esiti.map(({ esito: e, misconcezione }) => ({ esito: e, misconcezione }));
 const [M0, M1] = MISCONCEZIONI;
 
 test("suspend_data there and back: outcomes in order, beliefs, questions per choice, the name", () => {
@@ -121,10 +137,12 @@ test("suspend_data there and back: outcomes in order, beliefs, questions per cho
         { esiti: [], domande: new Map(), nome: null, totale: 1 },
         {
             esiti: [
+                esito("giusto", null, { tipo: "pstart", valore: "0x00525f80" }),
+                esito("giusto", null, FAI_TU),
                 esito("giusto"),
-                esito("giusto"),
-                esito("giusto"),
-                esito("sbagliato", M1),
+                esito("sbagliato", M1, { tipo: "ordine", valore: "0x00525f80.pnext" }),
+                esito("saltato", null, { tipo: "liberato", valore: null }),
+                esito("saltato", null, { tipo: "fai-tu", azioni: [] }),
                 esito("sbagliato", null),
                 esito("saltato"),
                 esito("senza-domanda"),
@@ -172,9 +190,23 @@ test("suspend_data stays within 4,096 characters however long the exercise", () 
         }
         // The order and the beliefs kept while they fit.
         if (voci <= 3000) {
-            assert.deepStrictEqual(letto.esiti, esiti, voci + " items");
+            assert.deepStrictEqual(soli(letto.esiti), soli(esiti), voci + " items");
         }
     }
+});
+
+test("the answers give way first where they do not fit, the outcomes kept", () => {
+    const esiti = Array.from({ length: 60 }, (_, i) =>
+        esito(i % 2 ? "giusto" : "sbagliato", i % 2 ? null : M0, FAI_TU)
+    );
+    const testo = S.codifica({ f: F, esiti, domande: new Map() });
+    assert.ok(testo.length <= S.LIMITE, String(testo.length));
+    const letto = S.decodifica(testo, F, 61);
+    assert.deepStrictEqual(letto.esiti, soli(esiti));
+    // Where they fit, they come back.
+    const poche = esiti.slice(0, 4);
+    const ripreso = S.decodifica(S.codifica({ f: F, esiti: poche, domande: new Map() }), F, 5);
+    assert.deepStrictEqual(ripreso.esiti, poche);
 });
 
 test("suspend_data not ours, of another exercise or damaged is refused, never thrown", () => {
@@ -201,6 +233,15 @@ test("suspend_data not ours, of another exercise or damaged is refused, never th
         ["an empty name", con({ n: "  " })],
         ["a name too long", con({ n: "a".repeat(81) })],
         ["too long", con({ n: "a" }) + " ".repeat(S.LIMITE)],
+        ["answers short of the outcomes", con({ r: [] })],
+        [
+            "answers without outcomes",
+            JSON.stringify({ v: 1, f: F, c: { g: 1, s: 0, k: 0, n: 0 }, r: [0], d: {} }),
+        ],
+        ["an answer of no kind", con({ r: [["x", "NULL"]] })],
+        ["an answer's value not text", con({ r: [["pstart", 5]] })],
+        ["an action out of shape", con({ r: [["fai-tu", [["e", -1, 3]]]] })],
+        ["an action of no field", con({ r: [["fai-tu", [["q", 8, 3]]]] })],
     ];
     assert.notStrictEqual(S.decodifica(JSON.stringify(buona), F, 3), null);
     for (const [nome, testo] of casi) {
