@@ -308,6 +308,8 @@ test("a class's hand-ins corrected: honest, edited, foreign, cut and later files
         "a name with ; not quoted"
     );
     await c.controllaAudit(pagina, "the class's register");
+    await pagina.selectOption("#tema", "scuro");
+    await c.controllaAudit(pagina, "the class's register, dark");
     await chiudi(pagina);
 
     // Each edit of an honest hand-in that changes what it claims is found.
