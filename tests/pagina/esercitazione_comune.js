@@ -76,14 +76,24 @@ export async function tabFino(pagina, selettore) {
     throw new Error("Tab never reached " + selettore);
 }
 
-// Chooses `valore` in the select `selettore` by keyboard.
+// Chooses `valore` in the select `selettore` by keyboard: Home, then Down.
 export async function scegli(pagina, selettore, valore) {
     await tabFino(pagina, selettore);
     const indice = await pagina.evaluate(
         ([s, v]) => [...document.querySelector(s).options].findIndex((o) => o.value === v),
         [selettore, valore]
     );
-    assert.ok(indice >= 0, valore + " is not an option of " + selettore);
+    assert.ok(
+        indice >= 0,
+        valore +
+            " is not an option of " +
+            selettore +
+            ": " +
+            (await pagina.evaluate(
+                (s) => [...document.querySelector(s).options].map((o) => o.value).join(" "),
+                selettore
+            ))
+    );
     await pagina.keyboard.press("Home");
     for (let i = 0; i < indice; ++i) {
         await pagina.keyboard.press("ArrowDown");

@@ -16,6 +16,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import * as c from "./pagina_comune.js";
+import { scegli, tabFino } from "./esercitazione_comune.js";
 import { CPR, domandeAttese, LNA, NS, PLL, TEF, UDL } from "../comune/modello_domande.js";
 import { imparaNuovo, NUOVO, passiAttesi } from "../comune/modello_passi.js";
 import * as T from "../comune/testi.js";
@@ -498,46 +499,6 @@ test("a paste with a mode on skips the questions of the commands it runs through
 });
 
 // ---- Fai tu -----------------------------------------------------------------------------------
-
-// Moves the keys by Tab to the element `selettore`.
-async function tabFino(pagina, selettore) {
-    for (let i = 0; i < 120; ++i) {
-        if (
-            await pagina.evaluate(
-                (s) => document.activeElement === document.querySelector(s),
-                selettore
-            )
-        ) {
-            return;
-        }
-        await pagina.keyboard.press("Tab");
-    }
-    throw new Error("Tab never reached " + selettore);
-}
-
-// Chooses `valore` in the select `selettore` by keyboard: Home, then Down.
-async function scegli(pagina, selettore, valore) {
-    await tabFino(pagina, selettore);
-    const indice = await pagina.evaluate(
-        ([s, v]) => [...document.querySelector(s).options].findIndex((o) => o.value === v),
-        [selettore, valore]
-    );
-    assert.ok(
-        indice >= 0,
-        valore +
-            " is not an option of " +
-            selettore +
-            ": " +
-            (await pagina.evaluate(
-                (s) => [...document.querySelector(s).options].map((o) => o.value).join(" "),
-                selettore
-            ))
-    );
-    await pagina.keyboard.press("Home");
-    for (let i = 0; i < indice; ++i) {
-        await pagina.keyboard.press("ArrowDown");
-    }
-}
 
 // Does `azione` ({tipo, campo: "pStart" | "ceLista" | "ADDR.elem" | "ADDR.pnext",
 // valore, blocco}) through the form, by keyboard alone, then gives the page.

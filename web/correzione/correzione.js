@@ -21,7 +21,7 @@ import { giorno } from "../esercitazione/consegna.js";
 import { allaLingua, parola } from "../lingua/lingua.js";
 import { disegnaGrafico } from "./grafico.js";
 import { celle, csv, intestazione } from "./tabella.js";
-import { ILLEGGIBILE, verificaConsegna } from "./verifica.js";
+import { illeggibile, verificaConsegna } from "./verifica.js";
 
 // Why a file could not even be read as text.
 const NON_LETTO = "non-letto";
@@ -100,25 +100,13 @@ export function nuovaCorrezione(documento, { programma, ridaiTasti }) {
             }
             testo = await file.text();
         } catch (errore) {
-            return {
-                verifica: ILLEGGIBILE,
-                nome: null,
-                motivo: NON_LETTO,
-                esiti: null,
-                conto: null,
-            };
+            return illeggibile(NON_LETTO);
         }
         try {
             return await verificaConsegna(testo, programma);
         } catch (errore) {
             console.error(errore);
-            return {
-                verifica: ILLEGGIBILE,
-                nome: null,
-                motivo: NON_LETTO,
-                esiti: null,
-                conto: null,
-            };
+            return illeggibile(NON_LETTO);
         }
     }
 

@@ -30,7 +30,8 @@ export const DIVERSA = "diversa";
 export const NON_ADATTA = "non-adatta";
 export const INCOMPLETA = "incompleta";
 
-const illeggibile = (motivo, nome = null) => ({
+// The result of a hand-in that cannot be read, for `motivo`.
+export const illeggibile = (motivo, nome = null) => ({
     verifica: ILLEGGIBILE,
     nome,
     motivo,
