@@ -16,7 +16,7 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import * as c from "../tests/pagina/pagina_comune.js";
-import { condividi } from "../tests/pagina/esercitazione_comune.js";
+import { condividi, corretti } from "../tests/pagina/esercitazione_comune.js";
 import { intervallo, mediana } from "./cifre.js";
 
 const PAGINA = path.resolve(process.argv[2]);
@@ -136,13 +136,7 @@ test("thirty hand-ins of ten items corrected", { timeout: 600000 }, async () => 
             "#consegne",
             file.map((f) => f.dove)
         );
-        await pagina.waitForFunction(
-            (n) =>
-                document.querySelectorAll("#registro-classe tbody tr").length === n &&
-                document.getElementById("correzione").dataset.stato === "pronta",
-            file.length,
-            { timeout: 120000 }
-        );
+        await corretti(pagina, file.length, 120000);
         tempi.push((Date.now() - inizio) / 1000);
         const righe = await pagina.$$eval("#registro-classe tbody tr", (tr) =>
             tr.map((r) => ({

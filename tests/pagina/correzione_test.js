@@ -6,7 +6,11 @@
 // for an honest file, "alterata" with the honest figures for an edited one,
 // "illeggibile" with its reason for a foreign, cut or later one; the chart
 // counts the students per belief, and a reader reaches it; the CSV holds
-// the table's texts, with a byte-order mark and ";" between fields.
+// the table's texts, with a byte-order mark and ";" between fields; and,
+// over random exercises answered at random (any option, any action the
+// form offers, Mostrami, skips, in each mode, with and without a written
+// test), every honest hand-in corrected "ok" with the figures the
+// student's own page gave.
 //
 // Usage: node correzione_test.js PATH/lista.html
 // Needs what the page's tests need.
@@ -16,7 +20,9 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import * as c from "./pagina_comune.js";
-import { condividi, consegnata, maestro } from "./esercitazione_comune.js";
+import { comandoMaestro, condividi, consegnata, corretti } from "./esercitazione_comune.js";
+import { elencati, maestro, PRIMA } from "./esercitazione_comune.js";
+import { imparaNuovo, passiAttesi } from "../comune/modello_passi.js";
 const { nuovaPagina, chiudi } = c;
 c.conBrowser();
 
@@ -201,13 +207,7 @@ test("a class's hand-ins corrected: honest, edited, foreign, cut and later files
         });
         document.getElementById("consegne").dispatchEvent(evento);
     }, testoA);
-    await pagina.waitForFunction(
-        (n) =>
-            document.querySelectorAll("#registro-classe tbody tr").length === n &&
-            document.getElementById("correzione").dataset.stato === "pronta",
-        scelti.length + 1,
-        { timeout: 60000 }
-    );
+    await corretti(pagina, scelti.length + 1);
     const righe = await registro(pagina);
     const vedi = (i) => JSON.stringify(righe[i]);
     const onesta = (i, h, nome) => {
@@ -366,16 +366,148 @@ test("a class's hand-ins corrected: honest, edited, foreign, cut and later files
     const seconda = await nuovaPagina();
     await c.apri(seconda, INDIRIZZO + "#correggi");
     await seconda.setInputFiles("#consegne", mutate);
-    await seconda.waitForFunction(
-        (n) =>
-            document.querySelectorAll("#registro-classe tbody tr").length === n &&
-            document.getElementById("correzione").dataset.stato === "pronta",
-        mutate.length,
-        { timeout: 60000 }
-    );
+    await corretti(seconda, mutate.length);
     for (const r of await registro(seconda)) {
         assert.strictEqual(r.verifica, "alterata", r.nome);
         assert.notStrictEqual(r.punteggio, "", r.nome);
     }
     await chiudi(seconda);
+});
+
+// ---- Random sessions ---------------------------------------------------------------------------
+
+// A teacher's exercise of `voci` random commands after the list of PRIMA,
+// drawn from `caso`, shared with `scelte`: its link.
+async function esercitazioneCasuale(caso, voci, scelte) {
+    const pagina = await nuovaPagina({ bypassCSP: true });
+    await c.apri(pagina, INDIRIZZO);
+    const m = { ceLista: 0, nodi: [], pStart: "NULL" };
+    for (const comando of PRIMA) {
+        await comandoMaestro(pagina, m, comando);
+    }
+    await pagina.click("#segna-esercitazione");
+    for (let k = 1; k <= voci; ++k) {
+        const creata = m.ceLista === 1;
+        const { scelta, valore, pos } = await c.comandoCasuale(
+            pagina,
+            caso,
+            k,
+            m.nodi.length,
+            creata
+        );
+        passiAttesi(m, scelta, valore, pos);
+        const alloca = (await elencati(pagina)).find((p) => p.tipo === "alloca");
+        if (alloca) {
+            imparaNuovo(m, alloca.indirizzo);
+        }
+        await c.continua(pagina);
+    }
+    const link = await condividi(pagina, scelte);
+    await chiudi(pagina);
+    return link;
+}
+
+// A student who answers at random, drawn from `caso`: any option or a skip;
+// in Fai tu any action the form offers, Mostrami, or a skip. Gives the
+// hand-in the page saved, as its text.
+async function studenteCasuale(link, caso) {
+    const pagina = await nuovaPagina({ bypassCSP: true });
+    await pagina.goto(link);
+    for (let k = 1; ; ++k) {
+        await pagina.waitForFunction(
+            (n) =>
+                document.getElementById("esercitazione").dataset.domanda === String(n) &&
+                document.getElementById("console").dataset.attesa === "tasto",
+            k
+        );
+        if (await pagina.isVisible("#domanda")) {
+            const opzioni = await pagina.$$("#domanda .opzione");
+            const i = caso(opzioni.length + 1);
+            await (i === opzioni.length ? pagina.click("#salta") : opzioni[i].click());
+        } else if (await pagina.isVisible("#fai-tu")) {
+            const salta = caso(6) === 0;
+            for (let azioni = 0; !salta && (await pagina.isVisible("#fai-tu")); ++azioni) {
+                if (azioni >= 8 || caso(4) === 0) {
+                    await pagina.click("#fai-tu-mostrami");
+                    continue;
+                }
+                const scegli = async (selettore) => {
+                    const valori = await pagina.$$eval(selettore + " option", (o) =>
+                        o.map((x) => x.value)
+                    );
+                    await pagina.selectOption(selettore, valori[caso(valori.length)]);
+                };
+                await scegli("#fai-tu [name=azione]");
+                if (await pagina.isVisible("#fai-tu [name=campo]")) {
+                    await scegli("#fai-tu [name=campo]");
+                }
+                if (await pagina.isVisible("#fai-tu select[name=valore]")) {
+                    await scegli("#fai-tu select[name=valore]");
+                } else if (await pagina.isVisible("#fai-tu input[name=valore]")) {
+                    await pagina.fill("#fai-tu input[name=valore]", String((caso(41) - 20) / 4));
+                }
+                if (await pagina.isVisible("#fai-tu [name=blocco]")) {
+                    await scegli("#fai-tu [name=blocco]");
+                }
+                await pagina.click("#fai-tu button[type=submit]");
+            }
+            if (salta) {
+                await pagina.click("#salta");
+            }
+        }
+        await pagina.waitForSelector("#avanti-esercitazione:not([hidden])");
+        if ((await pagina.getAttribute("#esercitazione", "data-stato")) === "finita") {
+            break;
+        }
+        await pagina.click("#avanti-esercitazione");
+    }
+    const [scaricato] = await Promise.all([
+        pagina.waitForEvent("download"),
+        pagina.click("#consegna"),
+    ]);
+    const testo = fs.readFileSync(await scaricato.path(), "utf8");
+    await chiudi(pagina);
+    return testo;
+}
+
+test("random exercises answered at random: each honest hand-in corrected as the student's page judged it", async () => {
+    const file = [];
+    const consegne = [];
+    for (let seme = 1; seme <= 4; ++seme) {
+        const caso = c.generatore(seme * 7919);
+        const scelte = {
+            modo: seme % 2 ? "prova" : "fai-tu",
+            verifica: seme > 2,
+            nome: false,
+            soglia: caso(101),
+        };
+        const link = await esercitazioneCasuale(caso, 8, scelte);
+        for (let studente = 0; studente < 2; ++studente) {
+            const testo = await studenteCasuale(link, caso);
+            consegne.push(JSON.parse(testo));
+            file.push(scrivi("casuale-" + seme + "-" + studente + ".json", testo));
+        }
+    }
+    const pagina = await nuovaPagina();
+    await c.apri(pagina, INDIRIZZO + "#correggi");
+    await pagina.setInputFiles("#consegne", file);
+    await corretti(pagina, file.length);
+    const righe = await registro(pagina);
+    consegne.forEach((h, i) => {
+        const dove = "hand-in " + (i + 1) + ": " + JSON.stringify(h.risposte);
+        assert.strictEqual(righe[i].verifica, "ok", dove);
+        const { punteggio, misconcezioni } = rigaAttesa(h, null);
+        assert.deepStrictEqual(
+            [righe[i].punteggio, righe[i].misconcezioni],
+            [punteggio, misconcezioni],
+            dove
+        );
+    });
+    // The answers were of every outcome.
+    const esiti = new Set(consegne.flatMap((h) => h.risposte.map((r) => r.esito)));
+    assert.ok(
+        ["giusto", "sbagliato", "saltato"].every((e) => esiti.has(e)),
+        [...esiti].join(" ")
+    );
+    await chiudi(pagina);
 });

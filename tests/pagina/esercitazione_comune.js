@@ -1,7 +1,8 @@
 // What the page tests of an exercise share: a teacher's session that makes a
 // list, marks and types five commands (a model says what each item must
 // ask), the exercise shared in the mode chosen, Fai tu's form driven by
-// keyboard, and a student's run of it that ends handed in.
+// keyboard, and a student's run of it that ends handed in. And the wait for a
+// correction of hand-ins.
 //
 // The page is the one named on the command line (process.argv[2]).
 import assert from "node:assert";
@@ -374,4 +375,18 @@ export async function consegnata(link, scelte, m, risposte) {
         });
     }
     return { pagina, voci, stampate, durata: (Date.now() - partita) / 1000 };
+}
+
+// ---- The correction ---------------------------------------------------------------------------
+
+// Waits until `pagina`'s correction has a row for each of `n` files, the
+// hand-ins, all checked.
+export function corretti(pagina, n, timeout = 60000) {
+    return pagina.waitForFunction(
+        (n) =>
+            document.querySelectorAll("#registro-classe tbody tr").length === n &&
+            document.getElementById("correzione").dataset.stato === "pronta",
+        n,
+        { timeout }
+    );
 }
