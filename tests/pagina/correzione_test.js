@@ -20,8 +20,15 @@ import os from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import * as c from "./pagina_comune.js";
-import { comandoMaestro, condividi, consegnata, corretti } from "./esercitazione_comune.js";
-import { elencati, maestro, PRIMA } from "./esercitazione_comune.js";
+import {
+    comandoMaestro,
+    condividi,
+    consegnata,
+    corretti,
+    elencati,
+    maestro,
+    PRIMA,
+} from "./esercitazione_comune.js";
 import { imparaNuovo, passiAttesi } from "../comune/modello_passi.js";
 const { nuovaPagina, chiudi } = c;
 c.conBrowser();

@@ -18,10 +18,10 @@ const CIFRE = 40; // the width of the figure after a bar
 
 // For each belief, the students who showed it (see the top of this file).
 export function studentiPerMisconcezione(righe) {
-    const lette = righe.filter((r) => r.esiti !== null);
+    const conti = righe.filter((r) => r.esiti !== null).map(contiMisconcezioni);
     return MISCONCEZIONI.map((id) => ({
         id,
-        studenti: lette.filter((r) => contiMisconcezioni(r).get(id) > 0).length,
+        studenti: conti.filter((c) => c.get(id) > 0).length,
     }));
 }
 

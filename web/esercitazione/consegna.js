@@ -14,6 +14,7 @@
 //                    and its end, in ms; the button shown.
 import { offri } from "../condivisione/offri.js";
 import { domanda } from "../esercizi/domande.js";
+import { FAI_TU, MOSTRAMI } from "../esercizi/esercizi.js";
 import { allaLingua, parola } from "../lingua/lingua.js";
 import { reale } from "../passi/frasi.js";
 import { esadecimale } from "../schema/parole.js";
@@ -22,8 +23,6 @@ import { GIUSTO } from "./esiti.js";
 
 export const FORMATO = "lista-consegna";
 export const VERSIONE = 1;
-const FAI_TU = "fai-tu";
-const MOSTRAMI = "mostrami";
 const SENZA_NOME = "senza-nome";
 
 // `nome` made safe for a file name: letters and digits, any run of other

@@ -43,7 +43,8 @@ const IN_CORSO = "in-corso";
 const FINITA = "finita";
 const INTERROTTA = "interrotta";
 const PRONTA = "pronta"; // opened from a link, the replay not yet over
-const NOME_MASSIMO = 80;
+// The longest name a student's run takes, in characters.
+export const NOME_MASSIMO = 80;
 
 // A student's run in `documento` (see the top of this file).
 export function nuovaCorsa(documento, parti) {

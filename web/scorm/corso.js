@@ -22,15 +22,15 @@
 //   voce(esito, nome)   an item has ended with `esito` (esercizi'
 //                    alTermine's report, or {esito: "senza-domanda"}), the
 //                    student named `nome` (or null).
+import { NOME_MASSIMO } from "../esercitazione/corsa.js";
+import { FAI_TU } from "../esercizi/esercizi.js";
 import { allaLingua, parola } from "../lingua/lingua.js";
 import { nuovaApi, trovaApi } from "./api.js";
 import { punteggio, statoLezione, tempoScorm } from "./resoconto.js";
 import { codifica, decodifica, impronta, rispostaDi } from "./sospensione.js";
 
-const FAI_TU = "fai-tu";
 const RIPRESA = "resume";
 const SOSPESO = "suspend";
-const NOME_MASSIMO = 80;
 
 // The LMS's name `nome` as the page shows it, or null where it gives none.
 function nomeDi(nome) {

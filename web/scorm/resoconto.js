@@ -1,7 +1,7 @@
 // What the page reports to the course's LMS about an exercise, worked out
 // from its items' outcomes: the score, the lesson's status and the time
 // spent, as SCORM 1.2 writes them.
-import { GIUSTO, SENZA_DOMANDA } from "../esercitazione/esiti.js";
+import { conta, GIUSTO, SENZA_DOMANDA } from "../esercitazione/esiti.js";
 
 export const INCOMPLETO = "incomplete";
 export const SUPERATO = "passed";
@@ -30,7 +30,7 @@ export function statoLezione(esiti, totale, soglia) {
     if (soglia === null || soglia === undefined) {
         return COMPLETATO;
     }
-    return punteggio(esiti, totale) >= soglia ? SUPERATO : NON_SUPERATO;
+    return conta(esiti, soglia).superata ? SUPERATO : NON_SUPERATO;
 }
 
 // `ms` milliseconds as a SCORM 1.2 time span, HHHH:MM:SS.SS (the hours

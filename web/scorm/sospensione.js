@@ -26,24 +26,23 @@
 // Where the outcomes one by one would not fit either, "e" gives way to "c", their
 // counts ({"g": 40, "s": 3, "k": 0, "n": 1}): the score and the items
 // reached are kept, their order and beliefs are not.
+import { NOME_MASSIMO } from "../esercitazione/corsa.js";
+import { SENZA_DOMANDA } from "../esercitazione/esiti.js";
+import { LIBERATO, ORDINE, PSTART, RIPUNTATO } from "../esercizi/domande.js";
+import { FAI_TU, MOSTRAMI, SALTATO } from "../esercizi/esercizi.js";
+import { GIUSTO, SBAGLIATO } from "../esercizi/giudizio.js";
 import { MISCONCEZIONI } from "../esercizi/misconcezioni.js";
+import { ALLOCA, CE_LISTA, ELEM, LIBERA, P_START, PNEXT, SCRIVE } from "../vocabolario.js";
 import { crc32 } from "./zip.js";
 
 export const LIMITE = 4096;
 const VERSIONE = 1;
-const GIUSTO = "giusto";
-const SBAGLIATO = "sbagliato";
-const SALTATO = "saltato";
-const SENZA_DOMANDA = "senza-domanda";
 const LETTERE = { [GIUSTO]: "g", [SALTATO]: "k", [SENZA_DOMANDA]: "n" };
 const ESITI = { g: GIUSTO, k: SALTATO, n: SENZA_DOMANDA, s: SBAGLIATO };
 const CONTI = ["g", "s", "k", "n"];
-const NOME_MASSIMO = 80;
 const A = "A".charCodeAt(0);
-const FAI_TU = "fai-tu";
-const MOSTRAMI = "mostrami";
-const TIPI = ["pstart", "liberato", "ripuntato", "ordine"];
-const CAMPI = { elem: "e", pnext: "n", pStart: "s", ceLista: "c" };
+const TIPI = [PSTART, LIBERATO, RIPUNTATO, ORDINE];
+const CAMPI = { [ELEM]: "e", [PNEXT]: "n", [P_START]: "s", [CE_LISTA]: "c" };
 const DA_CAMPO = Object.fromEntries(Object.entries(CAMPI).map(([k, v]) => [v, k]));
 
 // The answer of item `e` as the hand-in records it: {tipo, valore} or
@@ -59,13 +58,13 @@ export function rispostaDi(e) {
 
 // Action `z` in the short form of "r".
 function azioneBreve(z) {
-    if (z.tipo === "alloca") {
+    if (z.tipo === ALLOCA) {
         return "a";
     }
     if (z.tipo === MOSTRAMI) {
         return "m";
     }
-    return z.tipo === "libera" ? ["l", z.indirizzo] : [CAMPI[z.campo], z.indirizzo, z.valore];
+    return z.tipo === LIBERA ? ["l", z.indirizzo] : [CAMPI[z.campo], z.indirizzo, z.valore];
 }
 
 // The answer of item `e` in the short form of "r".
@@ -81,13 +80,13 @@ const indirizzo = (x) => Number.isInteger(x) && x >= 0 && x <= 0xffffffff;
 // The action of short form `z`, or null where it is none.
 function azioneDa(z) {
     if (z === "a") {
-        return { tipo: "alloca" };
+        return { tipo: ALLOCA };
     }
     if (z === "m") {
         return { tipo: MOSTRAMI };
     }
     if (Array.isArray(z) && z.length === 2 && z[0] === "l" && indirizzo(z[1])) {
-        return { tipo: "libera", indirizzo: z[1] };
+        return { tipo: LIBERA, indirizzo: z[1] };
     }
     if (
         Array.isArray(z) &&
@@ -97,7 +96,7 @@ function azioneDa(z) {
         typeof z[2] === "number" &&
         Number.isFinite(z[2])
     ) {
-        return { tipo: "scrive", indirizzo: z[1], campo: DA_CAMPO[z[0]], valore: z[2] };
+        return { tipo: SCRIVE, indirizzo: z[1], campo: DA_CAMPO[z[0]], valore: z[2] };
     }
     return null;
 }

@@ -602,6 +602,24 @@ test("Fai tu: a decimal comma judged on the number the program stored", () => {
     assert.ok(risposta.testo.includes("7.50"), risposta.testo);
 });
 
+// Every action Fai tu's form offers on the blocks `blocchi` but ceLista's:
+// an allocation, each block freed, its elem written and its pnext pointed
+// at NULL or at each block, and pStart pointed the same ways.
+function azioniSu(blocchi) {
+    const azioni = [{ tipo: "alloca" }];
+    for (const b of blocchi) {
+        azioni.push({ tipo: "libera", indirizzo: b });
+        azioni.push({ tipo: "scrive", indirizzo: b, campo: "elem", valore: 9, testo: "9" });
+        for (const v of [0, ...blocchi]) {
+            azioni.push({ tipo: "scrive", indirizzo: b, campo: "pnext", valore: v });
+        }
+    }
+    for (const v of [0, ...blocchi]) {
+        azioni.push({ tipo: "scrive", indirizzo: 0, campo: "pStart", valore: v });
+    }
+    return azioni;
+}
+
 // No sentence of a wrong action speaks of positions where the choice has
 // none, nor of the last but one where there is none: every action the
 // form offers, on every command, after every number of steps.
@@ -616,17 +634,7 @@ test("Fai tu: no sentence of positions outside choices 4 and 7, none of a last b
                     ...(a.nuovo && fatti > 0 ? [a.nuovo] : []),
                 ]),
             ];
-            const azioni = [{ tipo: "alloca" }];
-            for (const b of blocchi) {
-                azioni.push({ tipo: "libera", indirizzo: b });
-                azioni.push({ tipo: "scrive", indirizzo: b, campo: "elem", valore: 9, testo: "9" });
-                for (const v of [0, ...blocchi]) {
-                    azioni.push({ tipo: "scrive", indirizzo: b, campo: "pnext", valore: v });
-                }
-            }
-            for (const v of [0, ...blocchi]) {
-                azioni.push({ tipo: "scrive", indirizzo: 0, campo: "pStart", valore: v });
-            }
+            const azioni = azioniSu(blocchi);
             azioni.push({ tipo: "scrive", indirizzo: 0, campo: "ceLista", valore: 0 });
             azioni.push({ tipo: "scrive", indirizzo: 0, campo: "ceLista", valore: 1 });
             for (const azione of azioni) {
@@ -663,17 +671,7 @@ test("Fai tu in English: the same verdicts, sentences of their own, no position 
         for (let fatti = 0; fatti < comando.passi.length; ++fatti) {
             const stato = dopo(comando, fatti);
             const blocchi = [...comando.prima.blocchi.keys(), ...(a.nuovo && fatti > 0 ? [N] : [])];
-            const azioni = [{ tipo: "alloca" }];
-            for (const b of blocchi) {
-                azioni.push({ tipo: "libera", indirizzo: b });
-                azioni.push({ tipo: "scrive", indirizzo: b, campo: "elem", valore: 9, testo: "9" });
-                for (const v of [0, ...blocchi]) {
-                    azioni.push({ tipo: "scrive", indirizzo: b, campo: "pnext", valore: v });
-                }
-            }
-            for (const v of [0, ...blocchi]) {
-                azioni.push({ tipo: "scrive", indirizzo: 0, campo: "pStart", valore: v });
-            }
+            const azioni = azioniSu(blocchi);
             for (const azione of azioni) {
                 const it = riscontroAzione(a, fatti, stato, azione);
                 let en = null;
