@@ -11,9 +11,13 @@ import { parola } from "../lingua/lingua.js";
 import { contiMisconcezioni } from "./tabella.js";
 
 const SVG = "http://www.w3.org/2000/svg";
-const LARGHEZZA = 640;
-const RIGA = 26; // the height of one bar's line
-const ETICHETTA = 260; // the width of the beliefs' names
+// Each belief takes two lines, its name over its bar, so that the names
+// keep their size on a phone's narrow screen.
+const LARGHEZZA = 360;
+const RIGA = 42; // the height of one belief's two lines
+const NOME = 15; // where its name stands, from the top of its lines
+const BARRA = 20; // where its bar begins, and its height
+const ALTEZZA_BARRA = 14;
 const CIFRE = 40; // the width of the figure after a bar
 
 // For each belief, the students who showed it (see the top of this file).
@@ -31,7 +35,7 @@ export function disegnaGrafico(documento, righe) {
     const testo = documento.getElementById("grafico-classe-testo");
     const dati = studentiPerMisconcezione(righe);
     const massimo = Math.max(1, ...dati.map((d) => d.studenti));
-    const lunghezza = LARGHEZZA - ETICHETTA - CIFRE;
+    const lunghezza = LARGHEZZA - CIFRE;
     const elemento = (nome, attributi, contenuto = null) => {
         const e = documento.createElementNS(SVG, nome);
         for (const [k, v] of Object.entries(attributi)) {
@@ -45,22 +49,19 @@ export function disegnaGrafico(documento, righe) {
     const parti = dati.flatMap(({ id, studenti }, i) => {
         const y = i * RIGA;
         const nome = parola("correzione.misconcezione", { id });
+        const larghezza = Math.round((lunghezza * studenti) / massimo);
         return [
-            elemento("text", { x: ETICHETTA - 8, y: y + 17, "text-anchor": "end" }, nome),
+            elemento("text", { x: 0, y: y + NOME }, nome),
             elemento("rect", {
-                x: ETICHETTA,
-                y: y + 5,
-                width: Math.round((lunghezza * studenti) / massimo),
-                height: RIGA - 10,
+                x: 0,
+                y: y + BARRA,
+                width: larghezza,
+                height: ALTEZZA_BARRA,
                 class: "barra-grafico",
                 "data-misconcezione": id,
                 "data-studenti": studenti,
             }),
-            elemento(
-                "text",
-                { x: ETICHETTA + Math.round((lunghezza * studenti) / massimo) + 6, y: y + 17 },
-                String(studenti)
-            ),
+            elemento("text", { x: larghezza + 6, y: y + BARRA + 12 }, String(studenti)),
         ];
     });
     svg.setAttribute("viewBox", "0 0 " + LARGHEZZA + " " + dati.length * RIGA);
